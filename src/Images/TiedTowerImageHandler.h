@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/TiedFacadeScaffold.h"
+#include "model/VelkDesignResult.h"
+#include "platform/Picture.h"
+
+namespace lorvane {
+
+/// Picks the diagram of a tied tower that is built to a design.
+class TiedTowerImageHandler
+{
+public:
+    explicit TiedTowerImageHandler(const TiedFacadeScaffold& scaffold);
+
+    std::optional<Picture> getImageClass(const VelkDesignResult& designResult, bool withStamp) const;
+};
+
+} // namespace lorvane

@@ -1,0 +1,27 @@
+#include "Utilities/VelkMath.h"
+
+#include "Utilities/MathUtility.h"
+
+#include <QLocale>
+
+namespace lorvane::VelkMath {
+
+QString round(double value)
+{
+    QString text = QString::number(MathUtility::RoundToDigit(value, RoundToDigitType::Two), 'f', 2);
+    if (text.endsWith('0'))
+        text.chop(1);
+    return text;
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(MathUtility::RoundToDigit(value, RoundToDigitType::One), 'f', 1);
+}
+
+QString shortest(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace lorvane::VelkMath

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/Enum/Enumerations.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace lorvane {
+
+/// What the wind step learns about a site. All copies of a scaffold record share one.
+class WindFactor : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// "low", "moderate", "high" or "extreme".
+    QString getWindCategory() const;
+    /// Whether the wind factor holds for spring and summer only.
+    bool isSeasonal() const { return season == Season::Spring || season == Season::Summer; }
+
+    double latitude = 53.74; ///< Degrees north.
+    double longitude = -1.8; ///< Degrees east.
+    QString SiteAddress;     ///< Empty unless a look-up found one.
+    double windFactor = 26;
+    std::optional<Season> season = Season::Winter;
+    WindSiteSurroundings siteWindShielding = WindSiteSurroundings::Woodland;
+};
+
+/// A wind factor from the online wind-map page.
+class OnLineWindMap final : public WindFactor
+{};
+
+/// A wind factor worked out from the wind-zone map.
+class OffLineWindMap final : public WindFactor
+{
+public:
+    /// Sets `windFactor` for a scaffold of this height, from 2 to 50 m. It is never below 20.
+    void CalculateWindFactor(double height);
+
+    WindTopography topography = WindTopography::Flat;
+    WindZone windZone = WindZone::Green;
+};
+
+} // namespace lorvane

@@ -1,0 +1,46 @@
+#include "platform/Settings.h"
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace lorvane::Settings {
+
+namespace {
+
+constexpr auto CompanyNameKey = "companyName";
+
+QSettings preferences()
+{
+    return {QDir(Platform::current().storageFolder()).filePath("preferences.ini"), QSettings::IniFormat};
+}
+
+QString environment(const char* name)
+{
+    return qEnvironmentVariable(name).trimmed();
+}
+
+} // namespace
+
+QString companyName()
+{
+    return preferences().value(CompanyNameKey).toString();
+}
+
+void setCompanyName(const QString& name)
+{
+    preferences().setValue(CompanyNameKey, name);
+}
+
+QString publisherUrl()
+{
+    return environment("LORVANE_PUBLISHER_URL");
+}
+
+QString customerEmail()
+{
+    return environment("LORVANE_CUSTOMER_EMAIL");
+}
+
+} // namespace lorvane::Settings

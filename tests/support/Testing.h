@@ -1,0 +1,48 @@
+#pragma once
+
+// GoogleTest, taught to print Qt's texts, and the few helpers that tests of every layer want.
+
+#include <QByteArray>
+#include <QString>
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline std::ostream& operator<<(std::ostream& out, const QString& text)
+{
+    return out << text.toStdString();
+}
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << bytes.toHex(' ').toStdString();
+}
+QT_END_NAMESPACE
+
+namespace lorvane {
+
+/// Writes the file, and the folders above it.
+void putFile(const QString& path, const QByteArray& content);
+/// Empty if the file is missing.
+QByteArray fileContent(const QString& path);
+
+/// Sets an environment variable for as long as it lives.
+class ScopedSetting
+{
+public:
+    ScopedSetting(const char* name, const QString& value) : _name(name) { qputenv(name, value.toUtf8()); }
+    ~ScopedSetting() { qunsetenv(_name); }
+    Q_DISABLE_COPY_MOVE(ScopedSetting)
+
+private:
+    const char* _name;
+};
+
+} // namespace lorvane
