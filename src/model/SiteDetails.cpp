@@ -1,0 +1,68 @@
+#include "model/SiteDetails.h"
+
+#include "platform/Store.h"
+
+#include <stdexcept>
+
+namespace lorvane {
+
+namespace {
+
+constexpr auto FileName = "siteDetail.txt";
+constexpr auto ClassName = "SiteDetails";
+
+void forEachField(auto& details, auto visit)
+{
+    visit("membershipNo", details.membershipNo);
+    visit("contactNumber", details.contactNumber);
+    visit("client", details.client);
+    visit("companyName", details.companyName);
+    visit("name", details.name);
+    visit("position", details.position);
+    visit("siteRef", details.siteRef);
+    visit("signature", details.signature);
+    visit("lastFileLocation", details.lastFileLocation);
+    visit("checkerName", details.checkerName);
+    visit("checkerSignature", details.checkerSignature);
+}
+
+} // namespace
+
+std::optional<SiteDetails> SiteDetails::Read()
+{
+    const Amf3::Value stored = Store::read(FileName);
+    const auto* bytes = std::get_if<QByteArray>(&stored);
+    try {
+        return bytes ? Decrypt(*bytes) : SiteDetails();
+    } catch (const std::runtime_error&) {
+        return SiteDetails();
+    }
+}
+
+bool SiteDetails::Write(const SiteDetails& details)
+{
+    return Store::write(FileName, Encrypt(details));
+}
+
+QByteArray SiteDetails::Encrypt(const SiteDetails& details)
+{
+    std::vector<Amf3::Member> members;
+    forEachField(details, [&](const char* name, const auto& field) { members.push_back({name, Amf3::orNull(field)}); });
+    return Store::pack(Amf3::object(ClassName, std::move(members)));
+}
+
+std::optional<SiteDetails> SiteDetails::Decrypt(const QByteArray& bytes)
+{
+    const auto value = Store::unpack(bytes);
+    if (!value)
+        throw std::runtime_error("The sign-off details are damaged");
+    const auto stored = Amf3::asObject(*value, ClassName);
+    if (!stored)
+        return std::nullopt;
+
+    SiteDetails details;
+    forEachField(details, [&]<typename T>(const char* name, std::optional<T>& field) { field = stored->get<T>(name); });
+    return details;
+}
+
+} // namespace lorvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace lorvane {
+
+/// The sign-off of the last saved sheet, with which the next one starts. Pictures are as ViewUtility encodes them.
+struct SiteDetails
+{
+    std::optional<QString> membershipNo;
+    std::optional<QString> contactNumber; ///< The contract number.
+    std::optional<QString> client;
+    std::optional<QString> companyName;
+    std::optional<QString> name;
+    std::optional<QString> position;
+    std::optional<QString> siteRef;
+    std::optional<QByteArray> signature;
+    std::optional<QString> lastFileLocation; ///< The folder of the last saved PDF.
+    std::optional<QString> checkerName;
+    std::optional<QByteArray> checkerSignature;
+
+    bool operator==(const SiteDetails&) const = default;
+
+    /// An empty record if the file is missing or damaged; none if it holds something else. Treat the two alike.
+    static std::optional<SiteDetails> Read();
+    /// Replaces every stored field.
+    static bool Write(const SiteDetails& details);
+
+    /// Only compresses: there is no cipher.
+    static QByteArray Encrypt(const SiteDetails& details);
+    /// None if the bytes hold something else. Throws std::runtime_error if they are damaged.
+    static std::optional<SiteDetails> Decrypt(const QByteArray& bytes);
+};
+
+} // namespace lorvane

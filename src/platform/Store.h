@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Amf3.h"
+
+/// The files of the storage folder. Each holds one AMF3 value.
+namespace lorvane::Store {
+
+/// Null if the file is missing, damaged or absurdly large.
+Amf3::Value read(const QString& fileName);
+/// After a failure the old file is still whole.
+bool write(const QString& fileName, const Amf3::Value& value);
+
+/// The value, encoded and then compressed.
+QByteArray pack(const Amf3::Value& value);
+/// None unless `packed` is a byte array such as pack() makes.
+std::optional<Amf3::Value> unpack(const Amf3::Value& packed);
+
+} // namespace lorvane::Store
