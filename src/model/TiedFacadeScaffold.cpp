@@ -29,6 +29,15 @@ std::shared_ptr<TiedFacadeScaffold> TiedFacadeScaffold::clone() const
     return copyOf(*this);
 }
 
+std::shared_ptr<OffLineWindMap> TiedFacadeScaffold::switchToOfflineWindMap()
+{
+    auto offline = std::make_shared<OffLineWindMap>();
+    if (windFactor.get())
+        offline->siteWindShielding = windFactor->siteWindShielding;
+    windFactor = offline;
+    return offline;
+}
+
 std::shared_ptr<TiedFacadeScaffold> IndependentScaffold::clone() const
 {
     auto copy = copyOf(*this);

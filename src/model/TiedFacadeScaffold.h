@@ -18,6 +18,9 @@ public:
     /// A record of the same kind that shares only the wind record with this one.
     virtual std::shared_ptr<TiedFacadeScaffold> clone() const;
 
+    /// Gives this record, but none of its copies, a new offline wind record that takes over only the surroundings.
+    std::shared_ptr<OffLineWindMap> switchToOfflineWindMap();
+
     bool has(ScaffoldAddOnType type) const { return mainScaffoldAddOns->contains(type); }
 
     /// The chosen add-on of that kind, or null.
