@@ -20,11 +20,22 @@ std::optional<QByteArray> read(const QString& path, qint64 maximumSize)
 
 WriteResult write(const QString& path, const QByteArray& content)
 {
-    // commit() overlooks a failure of its own flush, and would put a short file in place.
+    // Unbuffered, because commit() overlooks a failure of its own flush and would put a short file in place.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
-        return {.succeeded = true};
-    return {.reason = file.errorString()};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {.reason = file.errorString()};
+
+    // A write that fills the disk only comes up short; it is the next one that says why.
+    for (QByteArrayView rest = content; !rest.isEmpty();) {
+        const qint64 written = file.write(rest.data(), rest.size());
+        if (written <= 0)
+            return {.reason = file.errorString()};
+        rest = rest.sliced(written);
+    }
+
+    if (!file.commit())
+        return {.reason = file.errorString()};
+    return {.succeeded = true};
 }
 
 } // namespace lorvane::Files

@@ -1,0 +1,139 @@
+#include "Utilities/UserPreference.h"
+#include "harness/ScriptedPlatform.h"
+#include "model/MyDetails.h"
+#include "model/SiteDetails.h"
+#include "platform/Amf3.h"
+#include "platform/Zlib.h"
+#include "support/Testing.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+using namespace lorvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A byte array that holds a zlib stream of `record`.
+QByteArray packedFile(const QByteArray& record)
+{
+    return Amf3::encode(Zlib::pack(record));
+}
+
+class Stores : public testing::Test
+{
+protected:
+    QString pathOf(const QString& name) const { return platform.storage + '/' + name; }
+
+    void putInAll(const QByteArray& content) const
+    {
+        for (const char* name : {"UserPreference.txt", "siteDetail.txt", "myDetails.txt"})
+            putFile(pathOf(name), content);
+    }
+
+    static void expectAllEmpty()
+    {
+        EXPECT_FALSE(UserPreference::Read());
+        EXPECT_TRUE(SiteDetails::Read() == SiteDetails());
+        EXPECT_FALSE(MyDetails::Read().CompanyLogo);
+    }
+
+    ScriptedPlatform platform;
+};
+
+TEST_F(Stores, TheTermsFlagIsACompressedRecordInAByteArray)
+{
+    for (const bool agreed : {true, false}) {
+        ASSERT_TRUE(UserPreference{agreed}.Write());
+
+        const QByteArray record =
+            "\x0A\x13\x1DUserPreference\x2F"_ba + "agreeTermsAndConditions" + (agreed ? '\3' : '\2');
+        const QByteArray packed = qCompress(record).mid(4);
+        EXPECT_EQ(fileContent(pathOf("UserPreference.txt")), "\x0C"_ba + char(packed.size() * 2 + 1) + packed);
+        EXPECT_EQ(UserPreference::Read().value().agreeTermsAndConditions, agreed);
+    }
+}
+
+TEST_F(Stores, TheLogoIsAPlainRecord)
+{
+    const QByteArray traits = "\x0A\x13\x13MyDetails\x17"_ba + "CompanyLogo";
+    ASSERT_TRUE(MyDetails::Write({"logo"}));
+    EXPECT_EQ(fileContent(pathOf("myDetails.txt")), traits + "\x0C\x09logo");
+    EXPECT_EQ(MyDetails::Read().CompanyLogo, "logo");
+
+    ASSERT_TRUE(MyDetails::Write({}));
+    EXPECT_EQ(fileContent(pathOf("myDetails.txt")), traits + "\x01");
+    EXPECT_FALSE(MyDetails::Read().CompanyLogo);
+}
+
+TEST_F(Stores, SignOffDetailsKeepEachFieldUnderItsNameAndAreReplacedWhole)
+{
+    const SiteDetails full{"m", "c", "", "o", "Ł", "p", "r", "S", "/", "k", "K"};
+    ASSERT_TRUE(SiteDetails::Write(full));
+    EXPECT_EQ(fileContent(pathOf("siteDetail.txt")),
+              packedFile("\x0A\x81\x33\27SiteDetails\31membershipNo\33contactNumber\15client\27companyName\11name"
+                         "\21position\17siteRef\23signature\41lastFileLocation\27checkerName\41checkerSignature"
+                         "\6\3m\6\3c\6\1\6\3o\6\5Ł\6\3p\6\3r\14\3S\6\3/\6\3k\14\3K"));
+    EXPECT_TRUE(SiteDetails::Read() == full);
+
+    ASSERT_TRUE(SiteDetails::Write({.signature = "S"}));
+    EXPECT_TRUE(SiteDetails::Read() == SiteDetails{.signature = "S"});
+}
+
+TEST_F(Stores, SignOffDetailsMayComeInAnyOrderWithReferencesAndStrangers)
+{
+    putFile(pathOf("siteDetail.txt"), packedFile("\x0A\x43\27SiteDetails\27checkerName\7age\11name\15client"
+                                                 "\6\7Ann\4\52\6\12\3"));
+    EXPECT_TRUE(SiteDetails::Read() == (SiteDetails{.name = "Ann", .checkerName = "Ann"}));
+}
+
+TEST_F(Stores, MissingAndDamagedFilesReadAsEmpty)
+{
+    expectAllEmpty();
+
+    QByteArray noise(4096, 0);
+    QRandomGenerator(1).generate(noise.begin(), noise.end());
+    const QByteArray endless = "\x0A\x13\1\3a"_ba + "\x0A\1"_ba.repeated(500'000);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", {}},
+        {"plain text", "agreeTermsAndConditions=true"},
+        {"noise", noise},
+        {"packed noise", Amf3::encode(noise)},
+        {"cut short", Amf3::encode(SiteDetails::Encrypt({.name = "Ann"})).chopped(3)},
+        {"nested without end", endless},
+        {"packed and nested without end", packedFile(endless)},
+        {"inflates absurdly", packedFile(QByteArray(40 << 20, 1))},
+    };
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        putInAll(content);
+        expectAllEmpty();
+    }
+
+    ASSERT_TRUE(MyDetails::Write({"logo"}));
+    ASSERT_TRUE(QFile::resize(pathOf("myDetails.txt"), 100 << 20));
+    EXPECT_FALSE(MyDetails::Read().CompanyLogo);
+}
+
+TEST_F(Stores, ARecordOfAnotherKindIsNotTaken)
+{
+    const QByteArray other = Amf3::encode(
+        Amf3::object("Other", {{"agreeTermsAndConditions", true}, {"name", u"Ann"_s}, {"CompanyLogo", "logo"_ba}}));
+    putInAll(other);
+    expectAllEmpty();
+
+    putInAll(packedFile(other));
+    EXPECT_FALSE(UserPreference::Read());
+    EXPECT_FALSE(SiteDetails::Read());
+}
+
+TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)
+{
+    platform.storage = platform.scratchPath("missing");
+    EXPECT_FALSE(UserPreference{true}.Write());
+    EXPECT_FALSE(SiteDetails::Write({}));
+    EXPECT_FALSE(MyDetails::Write({}));
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+} // namespace
