@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace lorvane::VelkMath {
 
 QString round(double value)
@@ -21,7 +23,14 @@ QString oneDecimal(double value)
 
 QString shortest(double value)
 {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return std::isnan(value) ? QString("NaN") : QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+double readDecimal(const QString& text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? value : std::nan("");
 }
 
 } // namespace lorvane::VelkMath

@@ -14,4 +14,7 @@ QString oneDecimal(double value);
 /// The fewest digits that read back as the same value: "16", "53.74", "-1.8".
 QString shortest(double value);
 
+/// Reads such a text back. Not-a-number unless all of it, spaces around it aside, is a finite number.
+double readDecimal(const QString& text);
+
 } // namespace lorvane::VelkMath

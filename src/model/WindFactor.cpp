@@ -1,11 +1,14 @@
 #include "model/WindFactor.h"
 
 #include "Utilities/NumberComparer.h"
+#include "Utilities/VelkMath.h"
 #include "model/GlobalMethod.h"
+#include "services/xml/Geocoder.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace lorvane {
 
@@ -47,6 +50,26 @@ double shelterFactor(WindSiteSurroundings surroundings, double height)
                      / GlobalMethod::GetExposureFactor(height, WindSiteSurroundings::Sea));
 }
 
+/// Nearest in plain degrees; the first of equals wins. A position that is not a number is near to nothing.
+QString nearestAddress(const GeocodeResponse_type& response, double latitude, double longitude)
+{
+    if (response.status != "OK")
+        return {};
+
+    QString address;
+    double nearest = std::numeric_limits<double>::max();
+    for (const auto& result : response.result) {
+        const double north = VelkMath::readDecimal(result.geometry.location.lat) - latitude;
+        const double east = VelkMath::readDecimal(result.geometry.location.lng) - longitude;
+        const double distance = std::sqrt(north * north + east * east);
+        if (distance < nearest) {
+            nearest = distance;
+            address = result.formatted_address;
+        }
+    }
+    return address;
+}
+
 } // namespace
 
 QString WindFactor::getWindCategory() const
@@ -56,6 +79,22 @@ QString WindFactor::getWindCategory() const
             return category;
     }
     return "extreme";
+}
+
+void WindFactor::UpdateSiteAddress(double siteLatitude, double siteLongitude)
+{
+    latitude = siteLatitude;
+    longitude = siteLongitude;
+
+    auto* geocoder = new Geocoder(this);
+    const auto endWith = [this, geocoder](const GeocodeResponse_type& response) {
+        geocoder->deleteLater();
+        SiteAddress = nearestAddress(response, latitude, longitude);
+        emit SITEADDRESS_LOADED();
+    };
+    connect(geocoder, &Geocoder::result, this, endWith);
+    connect(geocoder, &Geocoder::fault, this, [endWith] { endWith({}); });
+    geocoder->getData(VelkMath::shortest(latitude) + ',' + VelkMath::shortest(longitude), "false");
 }
 
 void OffLineWindMap::CalculateWindFactor(double height)

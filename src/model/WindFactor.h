@@ -19,6 +19,8 @@ public:
     QString getWindCategory() const;
     /// Whether the wind factor holds for spring and summer only.
     bool isSeasonal() const { return season == Season::Spring || season == Season::Summer; }
+    /// Takes this position and looks up its postal address. Returns at once; SITEADDRESS_LOADED follows.
+    void UpdateSiteAddress(double siteLatitude, double siteLongitude);
 
     double latitude = 53.74; ///< Degrees north.
     double longitude = -1.8; ///< Degrees east.
@@ -26,6 +28,10 @@ public:
     double windFactor = 26;
     std::optional<Season> season = Season::Winter;
     WindSiteSurroundings siteWindShielding = WindSiteSurroundings::Woodland;
+
+signals:
+    /// A look-up has ended, whatever its outcome: once for each UpdateSiteAddress.
+    void SITEADDRESS_LOADED();
 };
 
 /// A wind factor from the online wind-map page.

@@ -43,4 +43,20 @@ QString customerEmail()
     return environment("LORVANE_CUSTOMER_EMAIL");
 }
 
+QString windMapHost()
+{
+    const QString host = environment("LORVANE_WIND_MAP_HOST");
+    return host.endsWith('/') ? host.chopped(1) : host;
+}
+
+QString geocoderHost()
+{
+    return environment("LORVANE_GEOCODER_HOST");
+}
+
+QString geocoderKey()
+{
+    return environment("LORVANE_GEOCODER_KEY");
+}
+
 } // namespace lorvane::Settings

@@ -15,5 +15,11 @@ void setCompanyName(const QString& name);
 QString publisherUrl();
 /// LORVANE_CUSTOMER_EMAIL: the e-mail address that a new scaffold record starts with.
 QString customerEmail();
+/// LORVANE_WIND_MAP_HOST: the scheme and host of the wind-map page, as in "http://127.0.0.1:8080".
+QString windMapHost();
+/// LORVANE_GEOCODER_HOST: the geocoding service's host, with its port unless that is 443.
+QString geocoderHost();
+/// LORVANE_GEOCODER_KEY: the installation's key for that service. Never store, show or print it.
+QString geocoderKey();
 
 } // namespace lorvane::Settings

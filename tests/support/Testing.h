@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -32,6 +33,10 @@ namespace lorvane {
 void putFile(const QString& path, const QByteArray& content);
 /// Empty if the file is missing.
 QByteArray fileContent(const QString& path);
+
+/// Runs the event loop until the condition holds. False if it still does not after a time that even a busy machine
+/// never needs.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 /// Sets an environment variable for as long as it lives.
 class ScopedSetting

@@ -1,0 +1,51 @@
+#include "platform/HttpRequest.h"
+#include "platform/ReachabilityMonitor.h"
+#include "support/StandInServer.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+
+namespace lorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// All that a monitor reports before it has freed itself.
+QStringList reportsOn(const QString& address, std::chrono::milliseconds patience = 30s)
+{
+    QStringList codes;
+    ReachabilityMonitor::start(
+        address, [&](const QString& code) { codes << code; }, patience);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(eventually([] { return !QCoreApplication::instance()->findChild<HttpRequest*>(); }));
+    return codes;
+}
+
+TEST(Reachability, ServiceIsAvailableAsSoonAsItStartsToAnswer)
+{
+    StandInServer service(answerWith(QByteArray(2 << 20, 'x')));
+    EXPECT_THAT(reportsOn(service.origin()), ElementsAre("Service.available"));
+
+    service.handler = [](const QString& /*target*/, QTcpSocket& client) {
+        client.write("HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n<html>");
+    };
+    EXPECT_THAT(reportsOn(service.origin()), ElementsAre("Service.available"));
+    EXPECT_THAT(service.requests, ElementsAre("/", "/"));
+}
+
+TEST(Reachability, AnythingElseIsUnavailable)
+{
+    const StandInServer broken(answerWith("Down for repairs", 503));
+    const StandInServer signInPage(answerWith("Sign in"));
+    const StandInServer hotspot(answerWith("", 302, "Location: " + signInPage.origin().toUtf8() + "\r\n"));
+    const QString closed = StandInServer().origin();
+    for (const QString& address : {broken.origin(), hotspot.origin(), closed, QString(), QString("file:///etc/passwd")})
+        EXPECT_THAT(reportsOn(address), ElementsAre("Service.unavailable")) << address;
+
+    const StandInServer silent;
+    EXPECT_THAT(reportsOn(silent.origin(), 100ms), ElementsAre("Service.unavailable"));
+}
+
+} // namespace
+} // namespace lorvane

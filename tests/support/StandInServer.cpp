@@ -1,0 +1,109 @@
+#include "support/StandInServer.h"
+
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace lorvane {
+
+namespace {
+
+/// A new key with a self-signed certificate for the loopback address. Neither touches the disk.
+QSslConfiguration newIdentity(const QString& name)
+{
+    QProcess openssl;
+    openssl.start("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                                    "-keyout - -days 2 -addext subjectAltName=IP:127.0.0.1 -subj /CN="
+                                                    + name));
+    EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << QString(openssl.readAllStandardError());
+    const QByteArray pem = openssl.readAllStandardOutput();
+
+    QSslConfiguration identity;
+    identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return identity;
+}
+
+const QSslConfiguration& trustedIdentity()
+{
+    static const QSslConfiguration identity = [] {
+        QSslConfiguration made = newIdentity("trusted");
+        QSslConfiguration clients = QSslConfiguration::defaultConfiguration();
+        clients.setCaCertificates({made.localCertificate()});
+        QSslConfiguration::setDefaultConfiguration(clients);
+        return made;
+    }();
+    return identity;
+}
+
+std::unique_ptr<QTcpServer> newServer(StandInServer::Security security)
+{
+    if (security == StandInServer::Security::Plain)
+        return std::make_unique<QTcpServer>();
+
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(security == StandInServer::Security::Tls ? trustedIdentity() : newIdentity("stranger"));
+    server->setHandshakeTimeout(60'000);
+    return server;
+}
+
+} // namespace
+
+StandInServer::StandInServer(Handler answer, Security security)
+    : handler(std::move(answer)), _security(security), _server(newServer(security))
+{
+    EXPECT_TRUE(_server->listen(QHostAddress::LocalHost));
+    QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, _server.get(), [this] {
+        QTcpSocket* client = _server->nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] { serve(client); });
+        serve(client);
+    });
+}
+
+QString StandInServer::host() const
+{
+    return "127.0.0.1:" + QString::number(_server->serverPort());
+}
+
+QString StandInServer::origin() const
+{
+    return (_security == Security::Plain ? "http://" : "https://") + host();
+}
+
+void StandInServer::serve(QTcpSocket* client)
+{
+    if (!client->peek(client->bytesAvailable()).endsWith("\r\n\r\n"))
+        return;
+
+    const QString target = client->readAll().split(' ').value(1);
+    requests << target;
+    if (handler)
+        handler(target, *client);
+}
+
+StandInServer::Handler answerWith(const QByteArray& body, int status, const QByteArray& headers)
+{
+    const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\n" + headers
+                              + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return [answer](const QString& /*target*/, QTcpSocket& client) {
+        client.write(answer);
+        client.disconnectFromHost();
+    };
+}
+
+QByteArray geocoderAnswer(const std::vector<GeocodedPlace>& places, const QByteArray& status)
+{
+    QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<GeocodeResponse>\n <status>" + status + "</status>\n";
+    for (const auto& [address, lat, lng] : places) {
+        xml += " <result><type>street_address</type><formatted_address>" + address + "</formatted_address>\n"
+               + "  <address_component><long_name>1</long_name><type>street_number</type></address_component>\n"
+               + "  <geometry><location><lat>" + lat + "</lat><lng>" + lng + "</lng></location>\n"
+               + "   <viewport><southwest><lat>0</lat><lng>0</lng></southwest></viewport></geometry>\n"
+               + "  <place_id>x</place_id></result>\n";
+    }
+    return xml + "</GeocodeResponse>\n";
+}
+
+} // namespace lorvane

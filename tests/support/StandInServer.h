@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/Testing.h"
+
+#include <QStringList>
+#include <QTcpServer>
+
+#include <functional>
+
+namespace lorvane {
+
+/// A web server on the loopback interface that runs on the test's own event loop.
+class StandInServer
+{
+public:
+    enum class Security {
+        Plain,
+        Tls,          ///< With a certificate that this process trusts.
+        UntrustedTls, ///< With one that it does not.
+    };
+    /// Answers a request for `target` (path and query). If it writes nothing, the client is left waiting.
+    using Handler = std::function<void(const QString& target, QTcpSocket& client)>;
+
+    explicit StandInServer(Handler answer = {}, Security security = Security::Plain);
+
+    /// As in "127.0.0.1:40123".
+    QString host() const;
+    /// As in "http://127.0.0.1:40123".
+    QString origin() const;
+
+    Handler handler;
+    QStringList requests; ///< The targets asked for so far.
+
+private:
+    void serve(QTcpSocket* client);
+
+    Security _security;
+    std::unique_ptr<QTcpServer> _server;
+};
+
+/// Answers any request alike, and closes the connection. Each line of `headers` ends with "\r\n".
+StandInServer::Handler answerWith(const QByteArray& body, int status = 200, const QByteArray& headers = {});
+
+/// A stand-in for the geocoding service, which the settings name for as long as it lives.
+class StandInGeocoder : public StandInServer
+{
+public:
+    static constexpr auto Key = "not_a_real_key_0123456789_ABCDEFGHIJKLM";
+
+    explicit StandInGeocoder(Handler answer = {}, Security security = Security::Tls)
+        : StandInServer(std::move(answer), security)
+    {}
+
+private:
+    ScopedSetting _host{"LORVANE_GEOCODER_HOST", host()};
+    ScopedSetting _key{"LORVANE_GEOCODER_KEY", Key};
+};
+
+struct GeocodedPlace
+{
+    QByteArray address;
+    QByteArray lat;
+    QByteArray lng;
+};
+
+/// An answer in the service's full form.
+QByteArray geocoderAnswer(const std::vector<GeocodedPlace>& places, const QByteArray& status = "OK");
+
+} // namespace lorvane
