@@ -1,0 +1,56 @@
+#include "skins/TextStyle.h"
+
+#include "platform/Fonts.h"
+#include "skins/Theme.h"
+
+namespace lorvane {
+
+namespace {
+
+struct TextFormat
+{
+    Typeface typeface;
+    int pixelSize;
+    QColor colour;
+};
+
+constexpr TextFormat formatOf(TextStyle style)
+{
+    using enum TextStyle;
+    using enum Typeface;
+    switch (style) {
+    case heading: return {lubalinFont, 26, Theme::tint};
+    case bodyText: return {helveticaLightFont, 18, Theme::ink};
+    case strongText: return {helveticaBoldFont, 17, Theme::tint};
+    case smallText: return {helveticaLightFont, 15, Theme::ink};
+    case caption: return {helveticaBoldFont, 19, Theme::tint};
+    case smallCaption: return {helveticaBoldFont, 12, Theme::tint};
+    case tileTitle: return {helveticaBoldFont, 20, Theme::tint};
+    case tileDescription: return {helveticaLightFont, 16, Theme::ink};
+    case actionBarTitle: return {lubalinFont, 23, Theme::paper};
+    case complianceSheetTitle: return {lubalinFont, 26, Colours::grey};
+    case complianceParagraphText: return {helveticaLightFont, 15, Theme::ink};
+    case complianceParagraphText_Italic: return {helveticaLightItalicFont, 15, Theme::ink};
+    case complianceSheetTextInput: return {helveticaLightFont, 16, Theme::ink};
+    case complianceSheetHeaderNote: return {helveticaLightFont, 11, Colours::grey};
+    case subTitle: return {helveticaBoldFont, 17, Colours::blue};
+    case redSpecialChar: return {wingdng2Font, 15, Colours::red};
+    case redSpecialChar2: return {helveticaBoldFont, 15, Colours::red};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QFont fontOf(TextStyle style)
+{
+    const TextFormat format = formatOf(style);
+    return fontOf(format.typeface, format.pixelSize);
+}
+
+QColor colourOf(TextStyle style)
+{
+    return formatOf(style).colour;
+}
+
+} // namespace lorvane

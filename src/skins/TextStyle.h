@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace lorvane {
+
+/// The named text styles. Each is a typeface, a size and a colour.
+enum class TextStyle {
+    heading,
+    bodyText,
+    strongText,
+    smallText,
+    caption, ///< Of a push button.
+    smallCaption,
+    tileTitle,
+    tileDescription,
+    actionBarTitle,
+
+    // The compliance sheet.
+    complianceSheetTitle,
+    complianceParagraphText,
+    complianceParagraphText_Italic,
+    complianceSheetTextInput,
+    complianceSheetHeaderNote,
+    subTitle,
+    redSpecialChar, ///< Its face has the tick mark, U+2713.
+    redSpecialChar2,
+};
+
+QFont fontOf(TextStyle style);
+QColor colourOf(TextStyle style);
+
+} // namespace lorvane
