@@ -94,6 +94,11 @@ QPainterPath pathOf(const char* commands)
     return path;
 }
 
+double Lettering::widthOf(const QString& words) const
+{
+    return QFontMetricsF(fontOf(typeface, ShapingSize)).horizontalAdvance(words) * size / ShapingSize;
+}
+
 void Canvas::fill(const QPainterPath& path, const QBrush& brush) const
 {
     _painter.fillPath(path, brush);
@@ -102,6 +107,11 @@ void Canvas::fill(const QPainterPath& path, const QBrush& brush) const
 void Canvas::stroke(const QPainterPath& path, QColor colour, double width) const
 {
     _painter.strokePath(path, roundPen(colour, width));
+}
+
+void Canvas::hairline(const QPainterPath& path, QColor colour) const
+{
+    _painter.strokePath(path, QPen(colour, 0));
 }
 
 void Canvas::line(QPointF from, QPointF to, QColor colour, double width) const
@@ -133,14 +143,12 @@ void Canvas::ring(QPointF centre, double radius, QColor colour, double width) co
 
 void Canvas::text(QPointF anchor, const QString& words, const Lettering& lettering) const
 {
-    const QFont font = fontOf(lettering.typeface, ShapingSize);
-    double start = 0;
     if (lettering.alignment != Qt::AlignLeft)
-        start = -QFontMetricsF(font).horizontalAdvance(words) / (lettering.alignment == Qt::AlignRight ? 1 : 2);
+        anchor.rx() -= lettering.widthOf(words) / (lettering.alignment == Qt::AlignRight ? 1 : 2);
 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(start, 0, font, words);
+    path.addText(0, 0, fontOf(lettering.typeface, ShapingSize), words);
     placed(anchor, lettering.size / ShapingSize, 0, [&] { fill(path, lettering.colour); });
 }
 

@@ -18,6 +18,8 @@ struct Lettering
     QColor colour;
     /// Which part of the text stands at its anchor: left, centre or right.
     Qt::AlignmentFlag alignment = Qt::AlignLeft;
+
+    double widthOf(const QString& words) const;
 };
 
 /// What the flat artwork is drawn with: filled shapes, round-ended lines and lettering.
@@ -30,6 +32,8 @@ public:
     void fill(const char* commands, const QBrush& brush) const { fill(pathOf(commands), brush); }
     void stroke(const QPainterPath& path, QColor colour, double width) const;
     void stroke(const char* commands, QColor colour, double width) const { stroke(pathOf(commands), colour, width); }
+    /// One pixel wide at every scale, and many times quicker than a stroke.
+    void hairline(const QPainterPath& path, QColor colour) const;
     void line(QPointF from, QPointF to, QColor colour, double width) const;
     void box(const QRectF& rectangle, const QBrush& brush, double cornerRadius = 0) const;
     void disc(QPointF centre, double radius, const QBrush& brush) const;
