@@ -1,0 +1,146 @@
+#include "platform/web/WebView.h"
+
+#include "platform/WebAddress.h"
+
+#include <QChildEvent>
+#include <QDialog>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+namespace lorvane {
+
+namespace {
+
+/// Must precede the application object, so it runs before main() in every program that holds a web view.
+void prepareEngine()
+{
+    QWebEngineUrlScheme scheme(PageCallScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(scheme);
+
+    // A view that draws through the GPU makes Qt close the window and open a new one around it.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+
+#ifdef Q_OS_LINUX
+    // The sandbox cannot be entered by root, and the engine would end the whole program over it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+}
+Q_CONSTRUCTOR_FUNCTION(prepareEngine)
+
+/// The engine reports navigations only to schemes that have a handler. Calls are cancelled before they get here.
+class CallSchemeHandler final : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestAborted); }
+};
+
+/// Off the record, as a profile without a name is. Downloads are cancelled because nothing accepts them.
+class Profile final : public QWebEngineProfile
+{
+public:
+    Profile()
+    {
+        installUrlSchemeHandler(PageCallScheme, new CallSchemeHandler(this));
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+        for (const auto feature : {QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::PdfViewerEnabled,
+                                   QWebEngineSettings::NavigateOnDropEnabled, QWebEngineSettings::ErrorPageEnabled})
+            settings()->setAttribute(feature, false);
+    }
+};
+
+class SitePage final : public QWebEnginePage
+{
+public:
+    SitePage(QWebEngineProfile* profile, QUrl site, QByteArray callMarker, WebView* view)
+        : QWebEnginePage(profile), _site(std::move(site)), _callMarker(std::move(callMarker)), _view(view)
+    {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
+            setFeaturePermission(origin, feature, PermissionDeniedByUser);
+        });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& target, NavigationType /*type*/, bool isMainFrame) override
+    {
+        const QByteArray address = target.toEncoded();
+        if (!isPageCall(address, _callMarker))
+            return isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
+
+        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site))
+            emit _view->called(*call);
+        return false;
+    }
+
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    QUrl _site;
+    QByteArray _callMarker;
+    WebView* _view;
+};
+
+/// Cancels the dialogs that no function of the page can refuse, such as the colour picker.
+class DialogFreeView final : public QWebEngineView
+{
+protected:
+    void childEvent(QChildEvent* event) override
+    {
+        if (auto* dialog = event->polished() ? qobject_cast<QDialog*>(event->child()) : nullptr) {
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+        QWebEngineView::childEvent(event);
+    }
+};
+
+} // namespace
+
+/// In this order, because a profile must outlive its page.
+struct WebView::Engine
+{
+    Engine(const QUrl& site, const QByteArray& callMarker, WebView* owner) : page(&profile, site, callMarker, owner) {}
+
+    Profile profile;
+    SitePage page;
+    DialogFreeView view;
+};
+
+WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* parent)
+    : QWidget(parent), _engine(std::make_unique<Engine>(address, callMarker, this))
+{
+    QWebEngineView& view = _engine->view;
+    view.setPage(&_engine->page);
+    view.setContextMenuPolicy(Qt::PreventContextMenu);
+    view.setAcceptDrops(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(&view);
+
+    if (isWebAddress(address))
+        view.load(address);
+}
+
+WebView::~WebView() = default;
+
+} // namespace lorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/PageCall.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace lorvane {
+
+/// Shows the pages of one web site and passes on their calls. The browser engine starts with the first of these.
+///
+/// Neither the view nor a frame within it goes to another site. The engine does not say who began a navigation, so a
+/// foreign frame, or a foreign server's redirection, could otherwise pass for a call of the site's own.
+///
+/// It keeps nothing on disk and gives a page no files, downloads, windows, dialogs, permissions or other programs.
+class WebView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Starts to load `address`, whose scheme, host and port make the site. `callMarker` is a pageCallMarker().
+    WebView(const QUrl& address, const QByteArray& callMarker, QWidget* parent = nullptr);
+    ~WebView() override;
+
+signals:
+    /// The receiver must not destroy the view at once.
+    void called(const lorvane::PageCall& call);
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> _engine;
+};
+
+} // namespace lorvane

@@ -1,0 +1,117 @@
+#include "platform/web/WebView.h"
+
+#include "StandInPage.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace lorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WebViewTest : public testing::Test
+{
+protected:
+    WebViewTest()
+    {
+        QObject::connect(&view, &WebView::called, [this](const PageCall& call) { methods << call.method; });
+        view.resize(400, 400);
+        view.show();
+    }
+
+    /// The methods called so far, once the engine has dealt with every navigation that the script begins.
+    QStringList callsAfter(const QString& script)
+    {
+        evaluate(loadedPageIn(view), script + "; call('done')");
+        EXPECT_TRUE(eventually([&] { return methods.removeOne("done"); })) << script;
+        return std::exchange(methods, {});
+    }
+
+    /// With a real tap, which the engine trusts with more than it does a script.
+    void runOnTap(const QString& script)
+    {
+        QWebEnginePage& page = loadedPageIn(view);
+        evaluate(page, "var tapped = false; document.body.onclick = () => { if (!tapped) { tapped = true; " + script
+                           + " } }; 0");
+        EXPECT_TRUE(eventually([&] {
+            QTest::mouseClick(view.childAt(200, 200), Qt::LeftButton);
+            return evaluate(page, "tapped").toBool();
+        })) << script;
+    }
+
+    StandInServer site{standInPage()};
+    WebView view{QUrl(site.origin() + "/"), pageCallMarker("Windows")};
+    QStringList methods;
+};
+
+TEST_F(WebViewTest, CallsArriveInOrderFromThePageAndFromItsOwnFrames)
+{
+    EXPECT_THAT(callsAfter("call('a'); location.href = 'tuoba:[SWVData]broken'; call('b'); call('c')"),
+                ElementsAre("a", "b", "c"));
+    EXPECT_THAT(callsAfter("frameFor(addressOf('framed'))"), ElementsAre("framed"));
+
+    evaluate(loadedPageIn(view), "location.href = '/second'");
+    ASSERT_TRUE(eventually([&] { return evaluate(loadedPageIn(view), "location.pathname") == "/second"; }));
+    EXPECT_THAT(callsAfter("call('d')"), ElementsAre("d"));
+}
+
+TEST_F(WebViewTest, OtherSitesAreNeverShownSoTheyCannotCall)
+{
+    const StandInServer foreign(standInPage());
+    loadedPageIn(view);
+    site.handler = answerWith("", 302, "Location: " + foreign.origin().toUtf8() + "/redirected\r\n");
+
+    callsAfter(QString("frameFor('%1/framed'); location.href = '%1/linked'").arg(foreign.origin()));
+    evaluate(loadedPageIn(view), "frameFor('/away')");
+    ASSERT_TRUE(eventually([&] { return site.requests.contains("/away"); }));
+
+    const QSignalSpy loads(&loadedPageIn(view), &QWebEnginePage::loadFinished);
+    evaluate(loadedPageIn(view), "location.href = '/gone'");
+    ASSERT_TRUE(eventually([&] { return site.requests.contains("/gone") && !loads.empty(); }));
+
+    EXPECT_THAT(callsAfter("call('still here')"), ElementsAre("still here"));
+    EXPECT_THAT(foreign.requests, IsEmpty());
+}
+
+TEST_F(WebViewTest, PageGetsNoFilesWindowsDialogsOrPermissions)
+{
+    QWebEnginePage& page = loadedPageIn(view);
+    EXPECT_TRUE(page.profile()->isOffTheRecord());
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+
+    runOnTap("location.href = 'file:///etc/passwd'; location.href = 'mailto:someone@example.com'");
+    runOnTap("window.popUp = open('/popup')");
+    runOnTap("alert(1); window.answers = [confirm(2), prompt(3)].join()");
+    for (const QString kind : {"file", "color"})
+        runOnTap("Object.assign(document.body.appendChild(document.createElement('input')), {type: '" + kind
+                 + "'}).click()");
+    runOnTap("navigator.geolocation.getCurrentPosition(() => {}, error => window.refusal = error.code)");
+    ASSERT_TRUE(eventually([&] { return evaluate(page, "window.refusal") == 1; }));
+
+    EXPECT_TRUE(eventually([&] { return evaluate(page, "!popUp || popUp.closed").toBool(); }));
+    EXPECT_EQ(evaluate(page, "[location.pathname, answers].join()").toString(), "/,false,");
+    EXPECT_TRUE(eventually([&] { return QApplication::topLevelWidgets().size() == windows; }));
+    EXPECT_FALSE(site.requests.contains("/popup"));
+}
+
+TEST_F(WebViewTest, DownloadIsNotAccepted)
+{
+    QWebEnginePage& page = loadedPageIn(view);
+    std::optional<QWebEngineDownloadRequest::DownloadState> state;
+    QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &view,
+                     [&](const QWebEngineDownloadRequest* download) { state = download->state(); });
+    site.handler = answerWith("#!/bin/sh", 200, "Content-Disposition: attachment; filename=run.sh\r\n");
+
+    runOnTap("location.href = '/run.sh'");
+    ASSERT_TRUE(eventually([&] { return state.has_value(); }));
+    EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadRequested);
+}
+
+} // namespace
+} // namespace lorvane
