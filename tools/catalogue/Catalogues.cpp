@@ -3,6 +3,8 @@
 #include "Images/QuestionPictures.h"
 #include "Images/SheetPictures.h"
 #include "Images/ShellPictures.h"
+#include "Images/StandardIndependentImageHandler.h"
+#include "Images/TiedTowerImageHandler.h"
 #include "Images/WindPictures.h"
 
 #include <QMetaEnum>
@@ -38,6 +40,15 @@ void add(Pictures& pictures, Picture (*pictureOf)(First, Second), const std::vec
     for (const First& first : firsts) {
         for (const Second& second : seconds)
             pictures.push_back(pictureOf(first, second));
+    }
+}
+
+void addDiagrams(Pictures& pictures)
+{
+    for (const auto* catalogue : {&StandardIndependentImageAssets(), &StandardIndependentImageAssetsWithStamp(),
+                                  &TiedTowerImageAssets(), &TiedTowerImageAssetsWithStamp()}) {
+        for (const DiagramCatalogue::Entry& entry : catalogue->entries)
+            pictures.push_back(catalogue->pictureOf(entry));
     }
 }
 
@@ -141,7 +152,7 @@ void addShell(Pictures& pictures)
 std::map<QString, std::vector<Picture>> pictureCatalogues()
 {
     Pictures pictures;
-    for (const auto addTo : {addTiedQuestions, addOtherQuestions, addSheets, addWind, addShell})
+    for (const auto addTo : {addDiagrams, addTiedQuestions, addOtherQuestions, addSheets, addWind, addShell})
         addTo(pictures);
 
     std::map<QString, Pictures> catalogues;

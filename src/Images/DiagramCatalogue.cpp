@@ -1,0 +1,63 @@
+#include "Images/DiagramCatalogue.h"
+
+#include "Images/kit/Drawing.h"
+#include "Images/tied/Features.h"
+#include "model/VelkDesignResult.h"
+
+#include <algorithm>
+
+namespace lorvane {
+
+namespace {
+
+/// Ties are left out: the tie pattern has no say in which diagram is shown.
+void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
+{
+    constexpr double LongestElevation = 9;
+    kit::FacadeScaffold scaffold = tied::sixMetresHigh(type, diagram.lift, diagram.standards);
+    const bool isTower = type == ScaffoldType::TiedTower;
+    if (!isTower) {
+        scaffold.bayLength = diagram.bayLength;
+        scaffold.bays = static_cast<int>(LongestElevation / diagram.bayLength + 0.01);
+        scaffold.bracedBays = {scaffold.bays - 2};
+    }
+    if (diagram.frame != Diagram::Frame::TubeAndFitting)
+        scaffold.transoms = TransomType::Prefabricated;
+    if (diagram.frame == Diagram::Frame::PrefabNonLedgerBraced)
+        scaffold.ledgerBracedEvery = 0;
+    scaffold.cladding = diagram.cladding;
+    scaffold.buildSite(scene, diagram.facade, isTower ? 2.2 : 0.8);
+    scaffold.build(scene);
+}
+
+} // namespace
+
+Diagram::Frame Diagram::frameOf(TransomType transom, bool isLedgerBraced)
+{
+    if (transom != TransomType::Prefabricated)
+        return Frame::TubeAndFitting;
+    return isLedgerBraced ? Frame::PrefabLedgerBraced : Frame::PrefabNonLedgerBraced;
+}
+
+Diagram::Standards Diagram::standardsOf(const VelkDesignResult& design)
+{
+    if (!design.hasDoubleStandards())
+        return Standards::Single;
+    return design.hasFootLift() ? Standards::DoubleWithFootLift : Standards::Double;
+}
+
+Picture DiagramCatalogue::pictureOf(const Entry& entry) const
+{
+    return kit::drawing(
+        title + '/' + entry.name, kit::SheetFrame,
+        [type = type, diagram = entry.diagram](kit::Scene& scene) { build(scene, type, diagram); },
+        isStamped ? kit::Stamp::With : kit::Stamp::Without);
+}
+
+std::optional<Picture> DiagramCatalogue::find(const QString& name) const
+{
+    const auto entry = std::ranges::find(entries, name, &Entry::name);
+    return entry == entries.end() ? std::nullopt : std::optional(pictureOf(*entry));
+}
+
+} // namespace lorvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Images/kit/Scene.h"
+
+#include <QLineF>
+#include <QRectF>
+
+class QPainter;
+
+// The lettering and signs over a drawing, in picture units.
+
+namespace lorvane::kit {
+
+/// The room that a note takes round the middle of its line.
+QRectF roomOf(const Note& note);
+/// `line` is where the note's line falls on the page.
+void paintNote(QPainter& painter, const Note& note, const QLineF& line);
+void paintStamp(QPainter& painter, QPointF bottomLeft);
+
+} // namespace lorvane::kit

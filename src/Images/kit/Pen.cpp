@@ -1,0 +1,192 @@
+#include "Images/kit/Pen.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <numbers>
+
+namespace lorvane::kit {
+
+namespace {
+
+// In picture units.
+constexpr double ThinnestTube = 1.15; ///< However far away a scaffold is, its tubes keep a body this wide.
+constexpr double StoutTube = 5.5;     ///< From this width a tube shows its roundness and its ends.
+
+constexpr double OutlineDarkness = 0.78;
+constexpr double EdgeWeight = 0.9; ///< Of a face's edge, against a tube's outline.
+constexpr double MarkWeight = 0.7;
+
+/// The round end of a tube as it falls on the page. Angle 0 is one side of the tube, and π the other.
+struct Rim
+{
+    QPointF centre;
+    QPointF side;
+    QPointF bulge;
+
+    void addArc(QPolygonF& outline, double from, double to) const
+    {
+        const int steps = 1 + static_cast<int>(std::abs(to - from) * 3.5);
+        for (int step = 0; step <= steps; ++step) {
+            const double angle = std::lerp(from, to, static_cast<double>(step) / steps);
+            outline << centre + side * std::cos(angle) + bulge * std::sin(angle);
+        }
+    }
+
+    QPolygonF ring(double share) const
+    {
+        QPolygonF outline;
+        Rim{centre, side * share, bulge * share}.addArc(outline, 0, 2 * std::numbers::pi);
+        return outline;
+    }
+};
+
+/// The part of a tube's surface between two angles.
+QPolygonF strip(const Rim& first, const Rim& last, double from, double to)
+{
+    QPolygonF outline;
+    first.addArc(outline, from, to);
+    last.addArc(outline, to, from);
+    return outline;
+}
+
+} // namespace
+
+Pen::Pen(QPainter& painter, double scale, QPointF origin)
+    : _painter(painter), _scale(scale), _origin(origin), _outline(std::clamp(0.33 + scale * 0.006, 0.45, 1.1)),
+      _seam(std::clamp(1 / std::sqrt(std::abs(painter.deviceTransform().determinant())), 0.5, 1.5))
+{}
+
+Point Pen::placed(Point point) const
+{
+    return seen(point) * _scale + Point{_origin.x(), _origin.y()};
+}
+
+QPointF Pen::onPage(Point point) const
+{
+    const Point place = placed(point);
+    return {place.x, place.y};
+}
+
+double Pen::bodyWidth(const Tube& tube) const
+{
+    return tube.diameter * std::max(_scale * 0.9, ThinnestTube / TubeDiameter);
+}
+
+Silhouette Pen::silhouette(const Tube& tube) const
+{
+    const Point toSurface = TowardsViewer * (tube.diameter / 2);
+    return {{placed(tube.from + toSurface), placed(tube.to + toSurface)}, bodyWidth(tube) / 2 + _outline};
+}
+
+Silhouette Pen::silhouette(const Face& face) const
+{
+    Silhouette silhouette;
+    for (const Point corner : face.corners)
+        silhouette.points.append(placed(corner));
+    return silhouette;
+}
+
+void Pen::stroke(QPointF from, QPointF to, const QColor& colour, double width)
+{
+    _painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    _painter.drawLine(from, to);
+}
+
+void Pen::draw(const Tube& tube, Span span)
+{
+    if (QLineF(onPage(tube.from), onPage(tube.to)).length() < 0.01)
+        return;
+    if (TubeDiameter * _scale < StoutTube)
+        drawSlender(tube, span);
+    else
+        drawStout(tube, span);
+}
+
+/// A dark stroke under a narrower light one, which is several times quicker than an outlined polygon.
+void Pen::drawSlender(const Tube& tube, Span span)
+{
+    const QLineF whole(onPage(tube.from), onPage(tube.to));
+    const QPointF along = (whole.p2() - whole.p1()) / whole.length();
+    const auto layer = [&](const QColor& colour, double width, double pastEnd, double pastCut) {
+        stroke(whole.pointAt(span.from) - along * (span.from > 0 ? pastCut : pastEnd),
+               whole.pointAt(span.to) + along * (span.to < 1 ? pastCut : pastEnd), colour, width);
+    };
+    layer(Paint::darkened(tube.colour, OutlineDarkness), bodyWidth(tube) + _outline * 2, _outline, _seam / 2);
+    layer(tube.colour, bodyWidth(tube), 0, _seam * 1.5);
+}
+
+void Pen::drawStout(const Tube& tube, Span span)
+{
+    using std::numbers::pi;
+    const double facing = dot(unit(tube.to - tube.from), TowardsViewer);
+    if (facing < 0)
+        return drawStout({tube.to, tube.from, tube.colour, tube.diameter, tube.kind}, {1 - span.to, 1 - span.from});
+
+    // From here on `to` is the nearer end.
+    const QLineF whole(onPage(tube.from), onPage(tube.to));
+    const QPointF along = (whole.p2() - whole.p1()) / whole.length();
+    const double radius = (bodyWidth(tube) + _outline) / 2;
+    const QPointF square(-along.y(), along.x());
+    const QPointF litSide = square * (square.x() + square.y() * 2 < 0 ? radius : -radius);
+    const auto rimAt = [&](QPointF centre) { return Rim{centre, litSide, -along * radius * facing}; };
+    const Rim back = rimAt(whole.pointAt(span.from) - along * (span.from > 0 ? _seam / 2 : 0));
+    const Rim front = rimAt(whole.pointAt(span.to) + along * (span.to < 1 ? _seam / 2 : 0));
+
+    const auto fill = [&](const QPolygonF& outline, const QColor& colour) {
+        _painter.setBrush(colour);
+        _painter.drawPolygon(outline);
+    };
+    _painter.setPen(Qt::NoPen);
+    fill(strip(back, front, 0, pi), tube.colour);
+    fill(strip(back, front, 0.27 * pi, 0.44 * pi), Paint::lightened(tube.colour, 0.55));
+    fill(strip(back, front, 0.66 * pi, pi), Paint::darkened(tube.colour, 0.2));
+
+    const QColor outline = Paint::darkened(tube.colour, OutlineDarkness);
+    stroke(back.centre + litSide, front.centre + litSide, outline, _outline);
+    _painter.drawLine(back.centre - litSide, front.centre - litSide);
+    const auto drawArc = [&](const Rim& rim) {
+        QPolygonF arc;
+        rim.addArc(arc, 0, pi);
+        _painter.drawPolyline(arc);
+    };
+    if (span.from <= 0)
+        drawArc(back);
+    if (span.to < 1)
+        return;
+    if (tube.kind == Tube::Kind::Sleeve)
+        return drawArc(front);
+    fill(front.ring(1), Paint::lightened(tube.colour, 0.4));
+    _painter.setPen(Qt::NoPen);
+    if (tube.kind == Tube::Kind::Hollow)
+        fill(front.ring(0.68), outline);
+}
+
+void Pen::draw(const Face& face, Span)
+{
+    QVarLengthArray<QPointF, 16> corners;
+    for (const Point corner : face.corners)
+        corners.append(onPage(corner));
+    const auto drawPolygon = [&](const QPen& pen, const QBrush& brush) {
+        _painter.setPen(pen);
+        _painter.setBrush(brush);
+        _painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+    };
+    const QPen edge = face.edge.alpha() > 0
+                          ? QPen(face.edge, _outline * EdgeWeight, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin)
+                          : QPen(Qt::NoPen);
+    drawPolygon(edge, face.fill.alpha() > 0 ? QBrush(face.fill) : QBrush());
+    if (face.marks.empty())
+        return;
+
+    // One path is one stroke in a PDF.
+    QPainterPath marks;
+    for (const Line& mark : face.marks) {
+        marks.moveTo(onPage(mark.from));
+        marks.lineTo(onPage(mark.to));
+    }
+    _painter.strokePath(marks, QPen(face.markColour, _outline * MarkWeight, Qt::SolidLine, Qt::FlatCap));
+}
+
+} // namespace lorvane::kit
