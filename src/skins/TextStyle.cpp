@@ -28,6 +28,8 @@ constexpr TextFormat formatOf(TextStyle style)
     case tileTitle: return {helveticaBoldFont, 20, Theme::tint};
     case tileDescription: return {helveticaLightFont, 16, Theme::ink};
     case actionBarTitle: return {lubalinFont, 23, Theme::paper};
+    case tickLabel: return {helveticaBoldFont, 15, Theme::quietInk};
+    case readOut: return {helveticaBoldFont, 36, Theme::tint};
     case complianceSheetTitle: return {lubalinFont, 26, Colours::grey};
     case complianceParagraphText: return {helveticaLightFont, 15, Theme::ink};
     case complianceParagraphText_Italic: return {helveticaLightItalicFont, 15, Theme::ink};

@@ -16,6 +16,8 @@ enum class TextStyle {
     tileTitle,
     tileDescription,
     actionBarTitle,
+    tickLabel,
+    readOut, ///< The value that a slider stands at.
 
     // The compliance sheet.
     complianceSheetTitle,

@@ -1,0 +1,38 @@
+#include "components/SliderStop.h"
+
+#include "Utilities/NumberComparer.h"
+
+#include <algorithm>
+
+namespace lorvane {
+
+QString tickPlaceholder(Qt::Orientation orientation)
+{
+    return orientation == Qt::Vertical ? "-" : "|";
+}
+
+QStringList tickEntries(const SliderStops& stops, Qt::Orientation orientation)
+{
+    QStringList entries;
+    for (const SliderStop& stop : stops)
+        entries << (stop.label.isEmpty() ? tickPlaceholder(orientation) : stop.label);
+    if (orientation == Qt::Vertical)
+        std::ranges::reverse(entries);
+    return entries;
+}
+
+QString dataTipText(const SliderStop& stop)
+{
+    return stop.label.isEmpty() ? stop.tip : QString();
+}
+
+int positionOf(const SliderStops& stops, const QVariant& value)
+{
+    const auto found = std::ranges::find_if(stops, [&](const SliderStop& stop) {
+        return value.typeId() == QMetaType::Double ? NumberComparer::isEqual(stop.value.toDouble(), value.toDouble())
+                                                   : stop.value == value;
+    });
+    return found == stops.end() ? -1 : static_cast<int>(found - stops.begin());
+}
+
+} // namespace lorvane
