@@ -4,11 +4,6 @@
 
 namespace lorvane::QuestionPictures {
 
-Picture scaffoldType(ScaffoldType)
-{
-    return outline("QuestionPictures/scaffoldType");
-}
-
 Picture tubeMaterial(TubeMaterialType)
 {
     return outline("QuestionPictures/tubeMaterial");
@@ -74,44 +69,9 @@ Picture tie(TieDutyClassification)
     return outline("QuestionPictures/tie");
 }
 
-Picture chimney(ChimneyLocationType)
-{
-    return outline("QuestionPictures/chimney");
-}
-
-Picture birdcageLoad(ScaffoldUsage)
-{
-    return outline("QuestionPictures/birdcageLoad");
-}
-
-Picture birdcageBoarding(PerimeterBoardingType)
-{
-    return outline("QuestionPictures/birdcageBoarding");
-}
-
-Picture birdcageStabilisation(StabilisationMethodType)
-{
-    return outline("QuestionPictures/birdcageStabilisation");
-}
-
-Picture freeStandingTowerLocation(Location)
-{
-    return outline("QuestionPictures/freeStandingTowerLocation");
-}
-
-Picture freeStandingTower(int)
-{
-    return outline("QuestionPictures/freeStandingTower");
-}
-
 Picture liftShaftPlan()
 {
     return outline("QuestionPictures/liftShaftPlan");
-}
-
-Picture putlog(ScaffoldUsage)
-{
-    return outline("QuestionPictures/putlog");
 }
 
 } // namespace lorvane::QuestionPictures

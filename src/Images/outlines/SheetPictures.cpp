@@ -34,29 +34,4 @@ Picture loadingBay(bool)
     return outline("SheetPictures/loadingBay");
 }
 
-Picture chimney(ChimneyLocationType)
-{
-    return outline("SheetPictures/chimney");
-}
-
-Picture birdcage(PerimeterBoardingType, bool)
-{
-    return outline("SheetPictures/birdcage");
-}
-
-Picture liftShaftTower()
-{
-    return outline("SheetPictures/liftShaftTower");
-}
-
-Picture freeStandingTower(Location)
-{
-    return outline("SheetPictures/freeStandingTower");
-}
-
-Picture putlog()
-{
-    return outline("SheetPictures/putlog");
-}
-
 } // namespace lorvane::SheetPictures

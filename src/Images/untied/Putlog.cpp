@@ -1,0 +1,158 @@
+#include "Images/PictureName.h"
+#include "Images/QuestionPictures.h"
+#include "Images/SheetPictures.h"
+#include "Images/kit/Components.h"
+#include "Images/kit/Drawing.h"
+#include "Images/kit/Site.h"
+#include "Images/untied/GridScaffold.h"
+#include "Images/untied/Untied.h"
+
+namespace lorvane {
+
+using namespace kit;
+
+namespace {
+
+constexpr double D = TubeDiameter;
+constexpr double Lift = GridScaffold::LiftHeight;
+constexpr double Platform = GridScaffold::Platform;
+/// From the wall, whose face is at y = 0.
+constexpr double InnerLedger = 0.2;
+constexpr double Standards = 1.35;
+
+/// One row of standards, with putlogs that bear on the wall that is being built. The top lift is boarded.
+struct Putlog
+{
+    double length() const { return bays * bayLength; }
+    double top() const { return lifts * Lift; }
+    Point outer(double frame, double height) const { return {frame * bayLength, Standards, height}; }
+    Point inner(double frame, double height) const { return {frame * bayLength, InnerLedger, height}; }
+    Point onBoards(double frame) const { return {frame * bayLength, 0.75, top() + Platform}; }
+
+    void build(Scene& scene) const;
+    void buildLift(Scene& scene, double level) const;
+    void guardRail(Scene& scene, double height) const;
+    void buildPlatform(Scene& scene) const;
+    void buildWall(Scene& scene) const;
+
+    int bays = 3;
+    double bayLength = 2;
+    int lifts = 2;
+    QColor putlogs = Paint::accent;
+};
+
+void Putlog::build(Scene& scene) const
+{
+    constexpr double FootTie = 0.24;
+    const double height = top() + GridScaffold::RailPosts;
+    for (int frame = 0; frame <= bays; ++frame) {
+        standard(scene, outer(frame, 0), height);
+        coupler(scene, outer(frame, FootTie));
+        if (frame % 2 == 0 || frame == bays)
+            GridScaffold::braceBetween(scene, outer(frame, 0.1), inner(frame, Lift + 0.1));
+    }
+    // The end guard rails need an inner standard.
+    for (const int frame : {0, bays})
+        standard(scene, inner(frame, 0) + Out * D, height);
+    member(scene, outer(0, FootTie) - Out * D, outer(bays, FootTie) - Out * D);
+
+    for (int lift = 1; lift <= lifts; ++lift) {
+        buildLift(scene, lift * Lift);
+        GridScaffold::braceBetween(scene, outer((lift - 1) % 2, (lift - 1) * Lift), outer(lift % 2, lift * Lift));
+    }
+    buildPlatform(scene);
+    buildWall(scene);
+}
+
+void Putlog::buildLift(Scene& scene, double level) const
+{
+    member(scene, outer(0, level) - Out * D, outer(bays, level) - Out * D);
+    member(scene, inner(0, level), inner(bays, level));
+    guardRail(scene, level + Platform + 0.96);
+    for (int half = 0; half <= 2 * bays; ++half) {
+        const Point end = outer(half / 2.0, level + D) + Point{D, 0.25};
+        const Point bed{end.x, 0.005, end.z};
+        scene.tube(bed, end, putlogs);
+        scene.panel(bed - Point{0.09, 0, 0.05}, Along * 0.18, Up * 0.1, Paint::darkSteel);
+        if (half % 2 == 0)
+            coupler(scene, outer(half / 2.0, level));
+    }
+}
+
+void Putlog::guardRail(Scene& scene, double height) const
+{
+    member(scene, outer(0, height) - Out * D, outer(bays, height) - Out * D);
+    for (const auto& [frame, inward] : {std::pair{0, D}, {bays, -D}})
+        member(scene, inner(frame, height + D) + Point{inward, D}, outer(frame, height + D) + Along * inward);
+}
+
+void Putlog::buildPlatform(Scene& scene) const
+{
+    constexpr Point Boards = Out * (5 * BoardWidth);
+    const Point corner = outer(0, top() + Platform) - Out * D;
+    const Point run = Along * length();
+    deck(scene, corner - Boards - Up * BoardThickness, run, Boards);
+    toeBoard(scene, corner - Out * 0.02, corner - Out * 0.02 + run);
+    for (const Point end : {corner + Along * D, corner + run - Along * D})
+        toeBoard(scene, end - Boards, end - Out * BoardThickness);
+    guardRail(scene, top() + Platform + 0.48);
+}
+
+/// New brickwork, with the corner built up ahead of the rest.
+void Putlog::buildWall(Scene& scene) const
+{
+    constexpr QColor NewBrick{0xE9, 0xC0, 0xA8};
+    constexpr double Thickness = 0.3;
+    constexpr double Beside = 0.7;
+    constexpr double Step = 0.22;
+    const double built = top() + 0.77;
+    ground(scene, {-Beside, -Thickness}, {length() + Beside, Standards + 0.7});
+    wall(scene, {-Beside, -Thickness}, {length() + Beside, 0, built}, NewBrick);
+    for (int step = 0; step < 4; ++step) {
+        wall(scene, {-Beside, -Thickness, built + step * Step},
+             {-Beside + 0.6 * (4 - step), 0, built + (step + 1) * Step}, NewBrick);
+    }
+}
+
+void load(Scene& scene, ScaffoldUsage usage)
+{
+    const bool isHeavy = usage == ScaffoldUsage::HeavyDuty;
+    const Putlog scaffold{.bays = 2, .bayLength = isHeavy ? 1.8 : 2.0, .lifts = 1, .putlogs = Paint::steel};
+    scaffold.build(scene);
+    worker(scene, scaffold.onBoards(0.85));
+    if (isHeavy) {
+        pallet(scene, scaffold.onBoards(0.36), Paint::accent);
+        pallet(scene, scaffold.onBoards(1.6), Paint::accent);
+        bucket(scene, scaffold.onBoards(1.15));
+    } else {
+        brickStack(scene, scaffold.onBoards(1.4), 2, 4, Paint::accent);
+        bucket(scene, scaffold.onBoards(0.45));
+    }
+    const Point clear = Out * 0.45;
+    scene.dimension({scaffold.outer(1, 0) + clear, scaffold.outer(2, 0) + clear},
+                    QString::number(scaffold.bayLength, 'f', 1) + " m", {-14, 24});
+}
+
+} // namespace
+
+void kit::typicalPutlogScaffold(Scene& scene)
+{
+    const Putlog scaffold;
+    scaffold.build(scene);
+    worker(scene, scaffold.onBoards(1.6));
+    brickStack(scene, scaffold.onBoards(2.4), 3, 5);
+}
+
+Picture QuestionPictures::putlog(ScaffoldUsage usage)
+{
+    return drawing("QuestionPictures/putlog" + keyOf(usage), TileFrame, [usage](Scene& scene) { load(scene, usage); });
+}
+
+Picture SheetPictures::putlog()
+{
+    return drawing(
+        "SheetPictures/PutlogScaffoldingCompliantSheet150dpiImageClass", SheetFrame,
+        [](Scene& scene) { Putlog{.bays = 4, .bayLength = 1.8, .lifts = 3}.build(scene); }, Stamp::With);
+}
+
+} // namespace lorvane
