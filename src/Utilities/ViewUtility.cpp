@@ -4,19 +4,18 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <deque>
+
 namespace lorvane::ViewUtility {
 
 namespace {
+
 constexpr qsizetype WordSize = 4;
 constexpr qsizetype MaximumPixels = qsizetype(4096) * 4096;
-} // namespace
 
-std::optional<QByteArray> BitmapToByteArray(const std::optional<Picture>& picture)
+QByteArray encode(const QImage& image)
 {
-    if (!picture)
-        return std::nullopt;
-
-    const QImage image = picture->toImage(picture->size().toSize()).convertToFormat(QImage::Format_ARGB32);
     const qsizetype width = image.width();
     QByteArray content(WordSize * (1 + width * image.height()), Qt::Uninitialized);
     qToBigEndian(quint32(width), content.data());
@@ -25,22 +24,61 @@ std::optional<QByteArray> BitmapToByteArray(const std::optional<Picture>& pictur
     return Zlib::pack(content);
 }
 
+/// Null if the bytes are unusable.
+QImage decode(const QByteArray& bytes)
+{
+    const QByteArray content = Zlib::unpack(bytes, WordSize * (1 + MaximumPixels)).value_or(QByteArray());
+    const qsizetype width = content.size() < WordSize ? 0 : qFromBigEndian<qint32>(content.data());
+    if (width <= 0)
+        return {};
+
+    QImage image(int(width), int((content.size() / WordSize - 1) / width), QImage::Format_ARGB32);
+    for (int row = 0; row < image.height(); ++row)
+        qFromBigEndian<quint32>(content.data() + WordSize * (1 + row * width), width, image.scanLine(row));
+    return image;
+}
+
+struct Conversion
+{
+    QImage image;
+    QByteArray bytes;
+};
+
+/// Every page of a book asks for the same two signatures, and a photograph is slow to convert either way. So the
+/// latest conversions are kept: enough of them for both signatures and the logo.
+Conversion recentOrNew(auto isWanted, auto convert)
+{
+    constexpr size_t Kept = 3;
+    static std::deque<Conversion> recent;
+
+    const auto found = std::ranges::find_if(recent, isWanted);
+    Conversion conversion = found != recent.end() ? *found : convert();
+    std::erase_if(recent, isWanted);
+    recent.push_front(conversion);
+    recent.resize(std::min(recent.size(), Kept));
+    return conversion;
+}
+
+} // namespace
+
+std::optional<QByteArray> BitmapToByteArray(const std::optional<Picture>& picture)
+{
+    if (!picture)
+        return std::nullopt;
+
+    const QImage image = picture->toImage(picture->size().toSize()).convertToFormat(QImage::Format_ARGB32);
+    const auto isWanted = [&](const Conversion& known) { return known.image.cacheKey() == image.cacheKey(); };
+    return recentOrNew(isWanted, [&] { return Conversion{image, encode(image)}; }).bytes;
+}
+
 std::optional<Picture> ByteArrayToBitmap(const std::optional<QByteArray>& bytes)
 {
-    const auto content = bytes ? Zlib::unpack(*bytes, WordSize * (1 + MaximumPixels)) : std::nullopt;
-    if (!content || content->size() < WordSize)
+    if (!bytes)
         return std::nullopt;
 
-    const qsizetype width = qFromBigEndian<qint32>(content->data());
-    if (width <= 0)
-        return std::nullopt;
-    QImage image(int(width), int((content->size() / WordSize - 1) / width), QImage::Format_ARGB32);
-    if (image.isNull())
-        return std::nullopt;
-
-    for (int row = 0; row < image.height(); ++row)
-        qFromBigEndian<quint32>(content->data() + WordSize * (1 + row * width), width, image.scanLine(row));
-    return Picture(std::move(image));
+    const auto isWanted = [&](const Conversion& known) { return known.bytes == *bytes; };
+    const QImage image = recentOrNew(isWanted, [&] { return Conversion{decode(*bytes), *bytes}; }).image;
+    return image.isNull() ? std::nullopt : std::optional(Picture(image));
 }
 
 } // namespace lorvane::ViewUtility

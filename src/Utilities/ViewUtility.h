@@ -13,7 +13,8 @@ namespace lorvane::ViewUtility {
 /// A drawing is rendered at its natural size.
 std::optional<QByteArray> BitmapToByteArray(const std::optional<Picture>& picture);
 
-/// None for bytes that hold no whole row, or an absurd number of pixels.
+/// None for bytes that hold no whole row, or an absurd number of pixels. Asking again for the same bytes
+/// costs next to nothing, and gives the same bitmap.
 std::optional<Picture> ByteArrayToBitmap(const std::optional<QByteArray>& bytes);
 
 } // namespace lorvane::ViewUtility

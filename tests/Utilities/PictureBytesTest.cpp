@@ -32,6 +32,18 @@ TEST(PictureBytes, OnlyWholeRowsCount)
     EXPECT_EQ(picture.value().size(), QSizeF(3, 1));
 }
 
+TEST(PictureBytes, ThePagesOfABookShareOneBitmapForEachSignature)
+{
+    const auto bitmapOf = [](const char* hex) { return ByteArrayToBitmap(packed(hex)).value().bitmap(); };
+    const QImage first = bitmapOf("00000001 ff000001");
+    EXPECT_NE(bitmapOf("00000001 ff000002"), first);
+    EXPECT_EQ(bitmapOf("00000001 ff000001").cacheKey(), first.cacheKey());
+
+    QImage changed = first;
+    changed.setPixel(0, 0, 0xFF000003);
+    EXPECT_EQ(BitmapToByteArray(Picture(changed)), packed("00000001 ff000003"));
+}
+
 TEST(PictureBytes, UnusableBytesGiveNoPicture)
 {
     EXPECT_FALSE(ByteArrayToBitmap(std::nullopt));

@@ -1,0 +1,92 @@
+#include "platform/PictureFile.h"
+
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace lorvane::PictureFile {
+
+namespace {
+
+constexpr qint64 MaximumFileSize = 64 << 20;
+/// Room for the photograph of a 108-megapixel phone.
+constexpr qint64 MaximumPixels = 110'000'000;
+
+/// The end marker must follow the first scan: an earlier one belongs to the thumbnail.
+bool isWholeJpeg(const QByteArray& file)
+{
+    constexpr qsizetype MarkerSize = 2;
+    for (qsizetype at = MarkerSize; at + 2 * MarkerSize <= file.size();) {
+        if (file[at] != '\xFF' || file[at + 1] == '\xFF')
+            ++at; // Padding between segments.
+        else if (file[at + 1] == '\xDA')
+            return file.indexOf("\xFF\xD9", at) >= 0;
+        else
+            at += MarkerSize + qFromBigEndian<quint16>(file.data() + at + MarkerSize);
+    }
+    return false;
+}
+
+/// Qt refuses a PNG that is cut short, but fills in the missing part of a JPEG or a GIF without a word.
+bool isWholePicture(const QByteArray& file, const QByteArray& format)
+{
+    if (format == "jpeg")
+        return isWholeJpeg(file);
+    if (format == "gif")
+        return file.endsWith(QByteArrayView("\0;", 2));
+    return format == "png";
+}
+
+QSize withinMaximumSide(QSize size)
+{
+    const QSize bounds = size.boundedTo({MaximumSide, MaximumSide});
+    return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+} // namespace
+
+std::optional<Picture> load(const QString& path)
+{
+    QByteArray file = Files::read(path, MaximumFileSize).value_or(QByteArray());
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (!isWholePicture(file, format))
+        return std::nullopt;
+
+    const QSize claimed = reader.size();
+    if (claimed.isEmpty() || qint64(claimed.width()) * claimed.height() > MaximumPixels)
+        return std::nullopt;
+
+    reader.setAutoTransform(true);
+    if (format == "jpeg")
+        reader.setScaledSize(withinMaximumSide(claimed)); // So a photograph is never in memory at its full size.
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return Picture(image.scaled(withinMaximumSide(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32));
+}
+
+void pick(QObject* context, std::function<void(const Picture&)> picked)
+{
+    auto onAnswer = [picked = std::move(picked)](const std::optional<QString>& path) {
+        if (!path)
+            return;
+        if (const auto picture = load(*path))
+            picked(*picture);
+        else
+            Platform::current().showMessage(
+                "Picture not added",
+                QString("\"%1\" could not be read as a picture.").arg(QFileInfo(*path).fileName()));
+    };
+    Platform::current().withStoragePermission(context, [context, onAnswer = std::move(onAnswer)] {
+        Platform::current().askFileToOpen(context, "Select an Image", "Images (*.jpg *.gif *.png)", onAnswer);
+    });
+}
+
+} // namespace lorvane::PictureFile
