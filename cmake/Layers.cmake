@@ -26,9 +26,13 @@ function(lorvane_add_library name folder)
 endfunction()
 
 # lorvane_add_program(<name> <folder> USES <targets>...): a program from all the sources under a folder.
+# Building it also puts the safe-height tables in place.
 function(lorvane_add_program name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_USES})
+    if(NOT name STREQUAL "lorvane-sample-tables")
+        add_dependencies(${name} tables)
+    endif()
 endfunction()

@@ -18,7 +18,7 @@ constexpr std::array LiftHeights{2.0, 3.0};
 constexpr std::array SeasonIndices{0, 1, 2, 3};
 
 /// The greatest duty of each class in kN. `ExtraTies` has none.
-constexpr std::array TieDutyLimits{0.0, 2.7, 3.5, 6.1, 9.1, 12.2};
+constexpr std::array TieDutyLimits{0.0, 2.7, 3.5, StandardTieDuty, ClassBTieDuty, HeavyTieDuty};
 
 struct Width
 {

@@ -35,6 +35,11 @@ bool isClad(ScaffoldCladding cladding);
 int Index(Season season);
 std::optional<Season> getSeason(int index);
 
+// The greatest duty in kN of the three strongest classes of tie.
+constexpr double StandardTieDuty = 6.1;
+constexpr double ClassBTieDuty = 9.1;
+constexpr double HeavyTieDuty = 12.2;
+
 /// The class of a tie duty in kN, judged after rounding to 0.01 kN.
 TieDutyClassification getTieDutyClassification(double tieDuty);
 
