@@ -69,9 +69,4 @@ Picture tie(TieDutyClassification)
     return outline("QuestionPictures/tie");
 }
 
-Picture liftShaftPlan()
-{
-    return outline("QuestionPictures/liftShaftPlan");
-}
-
 } // namespace lorvane::QuestionPictures

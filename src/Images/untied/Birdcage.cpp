@@ -29,23 +29,22 @@ struct Bracing
 
 constexpr Bracing Restrained{.isContinuous = false};
 
+/// Perimeter bays that are boarded are narrower than the rest.
+GridScaffold planFor(PerimeterBoardingType boarding)
+{
+    if (boarding == PerimeterBoardingType::TopLiftAndPerimeterBoarded)
+        return {{0, 1.2, 2.9, 4.6, 5.8}, {0, 1.2, 2.9, 4.1}};
+    return {{0, 1.7, 3.4, 5.1, 6.8}, {0, 1.7, 3.4, 5.1}};
+}
+
 struct Birdcage
 {
-    /// Perimeter bays that are boarded are narrower than the rest.
-    GridScaffold grid() const
-    {
-        if (boarding == PerimeterBoardingType::TopLiftAndPerimeterBoarded)
-            return {{0, 1.2, 2.9, 4.6, 5.8}, {0, 1.2, 2.9, 4.1}};
-        return {{0, 1.7, 3.4, 5.1, 6.8}, {0, 1.7, 3.4, 5.1}};
-    }
-
     double top() const { return lifts * Lift; }
     Point onTop(double x, double y) const { return {x, y, top() + GridScaffold::Platform}; }
 
     /// With its walls this far from the standards.
     Room room(double clear) const
     {
-        const GridScaffold plan = grid();
         return {{-clear, -clear}, {plan.xs.back() + clear, plan.ys.back() + clear, top() + 1.7}};
     }
 
@@ -57,6 +56,7 @@ struct Birdcage
 
     int lifts = 2;
     PerimeterBoardingType boarding = PerimeterBoardingType::TopLiftBoarded;
+    GridScaffold plan = planFor(boarding);
     Bracing along;
     Bracing across;
     QColor boards = Paint::timber;
@@ -64,7 +64,6 @@ struct Birdcage
 
 void Birdcage::build(Scene& scene) const
 {
-    const GridScaffold plan = grid();
     plan.standards(scene, top());
     for (int lift = 1; lift <= lifts; ++lift) {
         plan.frame(scene, {plan.all()}, lift * Lift);
@@ -78,7 +77,6 @@ void Birdcage::build(Scene& scene) const
 
 void Birdcage::boardLowerLift(Scene& scene, double level) const
 {
-    const GridScaffold plan = grid();
     if (boarding == PerimeterBoardingType::TopLiftBoarded)
         return plan.singleGuardRail(scene, {plan.all()}, level);
 
@@ -94,7 +92,6 @@ void Birdcage::boardLowerLift(Scene& scene, double level) const
 
 void Birdcage::brace(Scene& scene) const
 {
-    const GridScaffold plan = grid();
     const auto [left, back, right, front] = plan.all();
     for (int lift = 0; lift < lifts; ++lift) {
         const double low = lift * Lift;
@@ -111,7 +108,6 @@ void Birdcage::brace(Scene& scene) const
 
 Polygon Birdcage::restraintsTowards(Point direction) const
 {
-    const GridScaffold plan = grid();
     const auto [left, back, right, front] = plan.all();
     if (direction.y != 0) {
         const int j = direction.y > 0 ? front : back;
@@ -150,7 +146,7 @@ void buildInHall(Scene& scene, const Birdcage& birdcage)
 {
     birdcage.build(scene);
     Room hall = birdcage.room(0.4);
-    hall.corner = {-1.5, -1.5};
+    hall.corner = {-1.1, -1.1};
     hall.floor(scene);
     hall.backWall(scene);
     hall.leftWall(scene);
@@ -181,20 +177,18 @@ void stabilise(Scene& scene, StabilisationMethodType method)
 
 void load(Scene& scene, ScaffoldUsage usage)
 {
-    const Birdcage birdcage{.lifts = 1};
+    const Birdcage birdcage{.lifts = 1, .plan = {{0, 1.7, 3.4, 5.1}, {0, 1.7, 3.4}}};
     buildOnFloor(scene, birdcage);
-    worker(scene, birdcage.onTop(2.6, 2.6));
-    bucket(scene, birdcage.onTop(3.6, 2.9));
+    worker(scene, birdcage.onTop(1.9, 1.9));
+    bucket(scene, birdcage.onTop(2.6, 1.9));
     if (LoadClass(usage) >= 2) {
-        worker(scene, birdcage.onTop(5.2, 1.5));
-        brickStack(scene, birdcage.onTop(4.0, 1.2), 3, 4, Paint::accent);
-        bucket(scene, birdcage.onTop(1.9, 3.0));
+        worker(scene, birdcage.onTop(4.3, 0.7));
+        brickStack(scene, birdcage.onTop(2.7, 0.6), 3, 4, Paint::accent);
     }
     if (LoadClass(usage) >= 3) {
-        for (const auto& [x, y] : {std::pair{1.0, 1.1}, {0.9, 3.3}, {5.6, 2.7}})
+        for (const auto& [x, y] : {std::pair{0.8, 0.6}, {0.8, 2.4}, {4.1, 2.1}})
             pallet(scene, birdcage.onTop(x, y), Paint::accent);
     }
-    scene.keepInFrame(birdcage.onTop(0, 0) + Up * 1.3);
 }
 
 } // namespace

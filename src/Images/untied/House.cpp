@@ -14,6 +14,7 @@ constexpr double Pitch = 0.68;
 constexpr double Eaves = HalfDepth + 0.22;
 constexpr double Verge = 0.1;
 constexpr double Fascia = 0.16;
+constexpr QColor Terracotta{0xDE, 0x92, 0x62};
 constexpr QColor Slate{0xA4, 0xAD, 0xBC};
 
 void roof(Scene& scene)
@@ -35,7 +36,7 @@ void walls(Scene& scene)
     const double height = roofAt(HalfDepth) - 0.02;
     const Point corner{Length, HalfDepth};
     const Point depth = Out * (-2 * HalfDepth);
-    brickwork(scene.panel(corner, Along * -Length, Up * height, lit(Paint::wall, Out)));
+    scene.panel(corner, Along * -Length, Up * height, lit(Paint::wall, Out));
 
     Face& gable = scene.panel(corner, depth, Up * height, lit(Paint::wall, Along));
     brickwork(gable);
@@ -43,7 +44,7 @@ void walls(Scene& scene)
 
     for (const double x : {0.45, Length - 1.35}) {
         for (const double sill : {0.7, 2.3})
-            opening(scene, {x, HalfDepth, sill}, 0.9, 0.95);
+            opening(scene, {x, HalfDepth, sill}, 0.9, 0.95, Paint::sheeting);
     }
 }
 
@@ -89,7 +90,8 @@ void chimney(Scene& scene, Point corner, Point opposite, const QColor& colour)
     scene.box(capCorner, opposite + Cap, Paint::ground);
     for (const double share : {0.3, 0.7}) {
         const Point pot{std::lerp(corner.x, opposite.x, share), (corner.y + opposite.y) / 2, opposite.z + Cap.z};
-        scene.add({pot, pot + Up * 0.42, Paint::brick, 0.24});
+        scene.cutout(pot, QList<QPointF>{{-0.13, 0}, {0, -0.04}, {0.13, 0}, {0.09, 0.38}, {-0.09, 0.38}}, Terracotta);
+        scene.cutout(pot, QRectF(-0.12, 0.38, 0.24, 0.07), Paint::darkened(Terracotta, 0.15));
     }
 }
 

@@ -101,7 +101,7 @@ void Putlog::buildPlatform(Scene& scene) const
 /// New brickwork, with the corner built up ahead of the rest.
 void Putlog::buildWall(Scene& scene) const
 {
-    constexpr QColor NewBrick{0xE9, 0xC0, 0xA8};
+    constexpr QColor NewBrick{0xF0, 0xD3, 0xC0};
     constexpr double Thickness = 0.3;
     constexpr double Beside = 0.7;
     constexpr double Step = 0.22;

@@ -33,11 +33,12 @@ void Room::nearWalls(Scene& scene) const
     const Point nearest{opposite.x, opposite.y};
     scene.box({corner.x, opposite.y}, nearest + Point{Thickness, Thickness, Course}, colour);
     scene.box({opposite.x, corner.y}, nearest + Point{Thickness, 0, Course}, colour);
-    for (const Point side : {Along * (corner.x - opposite.x), Out * (corner.y - opposite.y)}) {
-        Face& glass = scene.panel(nearest + Up * Course, side, Up * (opposite.z - Course),
-                                  Paint::translucent(Paint::white, 0.16F));
-        glass.edge = Paint::translucent(Paint::darkSteel, 0.7F);
-    }
+    const auto edge = [&](Point from, Point to) {
+        scene.panel(from, to - from, (ViewRight + Up) * 0.004, colour).edge = Paint::darkened(colour, 0.3);
+    };
+    edge(nearest + Up * Course, opposite);
+    edge({corner.x, opposite.y, opposite.z}, opposite);
+    edge({opposite.x, corner.y, opposite.z}, opposite);
 }
 
 void Room::windows(Scene& scene) const
@@ -59,7 +60,7 @@ Point Room::onWall(Point from, Point direction) const
 
 void Room::butt(Scene& scene, Point node, Point direction) const
 {
-    constexpr double Plate = 0.26;
+    constexpr double Plate = 0.22;
     const Point aside = direction.x != 0 ? Out : Along;
     const Point start = node + (aside + Up * std::abs(direction.y)) * TubeDiameter;
     const Point end = onWall(start, direction) - direction * 0.02;

@@ -10,7 +10,7 @@ struct Room
     void floor(Scene& scene) const;
     void backWall(Scene& scene) const;
     void leftWall(Scene& scene) const;
-    /// The two walls that would hide the room: a course of each, and the rest as glass.
+    /// The two walls that would hide the room: a course of each, and the outline of the rest.
     void nearWalls(Scene& scene) const;
     /// A row of windows high in the back wall.
     void windows(Scene& scene) const;

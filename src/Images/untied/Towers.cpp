@@ -19,6 +19,7 @@ namespace {
 constexpr double Lift = GridScaffold::LiftHeight;
 constexpr int TypicalLifts = 3;
 constexpr int MostLifts = 5;
+constexpr QColor Ladder{0xF2, 0xB5, 0x2C};
 constexpr QColor Lawn{0xB7, 0xDB, 0xA4};
 
 /// A ladder from one platform up through the open trapdoor of the next.
@@ -28,7 +29,7 @@ void climb(Scene& scene, double fromLevel, double toLevel)
     const Point foot{0.75 + (toLevel - fromLevel) / 4, 0.3, fromLevel > 0 ? fromLevel + GridScaffold::Platform : 0};
     const Point hatch{0.4, 0.18, toLevel + GridScaffold::Platform + 0.005};
     const Point through{hatch.x + Hatch / 2, foot.y, hatch.z};
-    ladder(scene, foot, through + unit(through - foot), Out * 0.42, Paint::accent);
+    ladder(scene, foot, through + unit(through - foot), Out * 0.42, Ladder);
     scene.panel(hatch, Along * Hatch, Out * Hatch, Paint::darkSteel);
     scene.panel(hatch, Point{-0.2, 0, 0.62}, Out * Hatch, Paint::soleBoard);
 }
@@ -83,7 +84,6 @@ void standAt(Scene& scene, Location location)
     constexpr double Side = 2.4;
     const Room plot{{-2.2, -1.6}, {Side + 1.8, Side + 0.9, TypicalLifts * Lift + 1.5}};
     buildFreeStanding(scene, Side, TypicalLifts);
-    scene.keepInFrame(plot.corner + Up * plot.opposite.z);
     if (location == Location::Internal) {
         plot.floor(scene);
         plot.backWall(scene);
@@ -95,7 +95,7 @@ void standAt(Scene& scene, Location location)
     ground(scene, {-0.5, -0.5, 0.02}, {Side + 0.5, Side + 0.5, 0.02});
     tree(scene, {Side + 1.2, -1.2}, 4.4);
     for (const double height : {3.6, 4.8, 6.0})
-        scene.arrow({{-2.6, Side + 0.6, height}, {-0.9, Side + 0.6, height}}, Paint::brace);
+        scene.arrow({{-2.2, Side + 0.6, height}, {-0.6, Side + 0.6, height}});
 }
 
 } // namespace
