@@ -13,13 +13,14 @@ namespace {
 /// Ties are left out: the tie pattern has no say in which diagram is shown.
 void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
 {
-    constexpr double LongestElevation = 9;
+    constexpr double LongestElevation = 10.8;
     kit::FacadeScaffold scaffold = tied::sixMetresHigh(type, diagram.lift, diagram.standards);
     const bool isTower = type == ScaffoldType::TiedTower;
     if (!isTower) {
         scaffold.bayLength = diagram.bayLength;
         scaffold.bays = static_cast<int>(LongestElevation / diagram.bayLength + 0.01);
-        scaffold.bracedBays = {scaffold.bays - 2};
+        // One set of façade bracing serves six bays.
+        scaffold.bracedBays = scaffold.bays > 6 ? std::vector{1, 5} : std::vector{scaffold.bays - 3};
     }
     if (diagram.frame != Diagram::Frame::TubeAndFitting)
         scaffold.transoms = TransomType::Prefabricated;

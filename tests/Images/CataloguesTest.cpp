@@ -12,13 +12,6 @@ namespace {
 constexpr int Side = 200;
 constexpr int Margin = 20;
 
-std::map<QString, std::vector<Picture>> drawnCatalogues()
-{
-    auto catalogues = pictureCatalogues();
-    catalogues.erase("outlines");
-    return catalogues;
-}
-
 /// The box around every pixel that is visibly painted.
 QRect inkOf(const QImage& image)
 {
@@ -38,7 +31,7 @@ QRect inkOf(const QImage& image)
 TEST(Catalogues, NoTwoPicturesShareTheNameThatTheyAreCachedUnder)
 {
     QSet<QString> names;
-    for (const auto& [catalogue, pictures] : drawnCatalogues()) {
+    for (const auto& [catalogue, pictures] : pictureCatalogues()) {
         for (const Picture& picture : pictures) {
             EXPECT_FALSE(names.contains(picture.name())) << picture.name();
             names.insert(picture.name());
@@ -48,7 +41,7 @@ TEST(Catalogues, NoTwoPicturesShareTheNameThatTheyAreCachedUnder)
 
 TEST(Catalogues, EveryPictureFillsItsFrameStaysInsideItAndDiffersFromTheOthers)
 {
-    for (const auto& [catalogue, pictures] : drawnCatalogues()) {
+    for (const auto& [catalogue, pictures] : pictureCatalogues()) {
         QHash<size_t, QString> namesByLook;
         for (const Picture& picture : pictures) {
             SCOPED_TRACE(picture.name().toStdString());

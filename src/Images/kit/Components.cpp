@@ -6,7 +6,7 @@ namespace lorvane::kit {
 
 namespace {
 
-constexpr double ToeBoardHeight = 0.19;
+constexpr double ToeBoardHeight = 0.16;
 constexpr double PlateThickness = 0.012;
 
 void rod(Scene& scene, Point from, Point to, const QColor& colour, double diameter)
@@ -50,8 +50,8 @@ void member(Scene& scene, Point from, Point to, const QColor& colour)
 
 void coupler(Scene& scene, Point at, Point direction, const QColor& colour)
 {
-    const Point half = unit(direction) * (TubeDiameter * 0.8);
-    scene.add({at - half, at + half, colour, TubeDiameter * 1.55, Tube::Kind::Sleeve});
+    const Point half = unit(direction) * (TubeDiameter * 0.75);
+    scene.add({at - half, at + half, colour, TubeDiameter * 1.6, Tube::Kind::Sleeve});
 }
 
 void brace(Scene& scene, Point from, Point to, const QColor& colour)
@@ -157,9 +157,9 @@ void mesh(Scene& scene, Line foot, double height, const QColor& colour)
     const int guards = stepsOver(length(foot.to - foot.from), 1.0);
     for (int guard = 0; guard < guards; ++guard) {
         const auto at = [&](double share) { return between(foot.from, foot.to, (guard + share) / guards); };
-        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::translucent(colour, 0.12F), 0.125);
+        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::translucent(colour, 0.24F), 0.125);
         face.markColour = colour;
-        face.edge = Paint::darkened(colour, 0.2);
+        face.edge = Paint::darkened(colour, 0.4);
     }
 }
 
@@ -174,7 +174,7 @@ void sheeting(Scene& scene, Line foot, double height, bool cutAway, const QColor
 {
     const Point run = foot.to - foot.from;
     // The share of the width that is sheeted at a share of the height.
-    const auto reach = [&](double rise) { return cutAway ? 0.24 + 0.56 * rise + 0.035 * std::sin(rise * 15) : 1; };
+    const auto reach = [&](double rise) { return cutAway ? 0.27 + 0.47 * rise + 0.025 * std::sin(rise * 15) : 1; };
     const auto edgeAt = [&](double rise) { return foot.from + run * reach(rise) + Up * (height * rise); };
 
     Polygon corners{foot.from + Up * height, foot.from};
@@ -189,7 +189,7 @@ void sheeting(Scene& scene, Line foot, double height, bool cutAway, const QColor
         const double rise = static_cast<double>(band) / bands;
         face.marks.push_back({foot.from + Up * (height * rise), edgeAt(rise)});
     }
-    face.markColour = Paint::darkened(colour, 0.22);
+    face.markColour = Paint::darkened(colour, 0.32);
 }
 
 } // namespace lorvane::kit

@@ -13,6 +13,8 @@ namespace {
 
 /// Round a picture, in picture units: room for the outlines.
 constexpr double Margin = 4;
+/// Printed, this is about the size of the text beside the diagram.
+constexpr int SheetTextSize = 11;
 
 QPointF flat(Point point)
 {
@@ -84,7 +86,7 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& frame)
 Picture drawing(QString name, QSizeF frame, Recipe recipe, Stamp stamp)
 {
     return {std::move(name), frame, [frame, recipe = std::move(recipe), stamp](QPainter& painter) {
-                Scene scene;
+                Scene scene = stamp == Stamp::With ? Scene(SheetTextSize) : Scene();
                 recipe(scene);
                 const QRectF inside = QRectF({}, frame).adjusted(Margin, Margin, -Margin, -Margin);
                 paintScene(painter, scene, inside);

@@ -33,15 +33,13 @@ private:
     };
 
     std::vector<Run> runsAt(int lift) const;
-    int lowestLiftOf(int frame) const;
+    bool hasOuterEdgeProtection(int lift) const { return !_s.hasOpenTopFace || lift < _s.lifts; }
 
     void standards(int frame);
     void ledgersAndTransoms(Run run, double level, bool isBoarded);
     void transom(Point inner, bool isAtStandard);
     void platform(Run run, int lift);
     void guardRails(Run run, int lift);
-    void ledgerBracing(int frame);
-    void facadeBracing(int bay);
     void cladding();
 
     Scene& _scene;
@@ -53,7 +51,7 @@ void Erector::erect()
     for (int frame = 0; frame <= _s.bays; ++frame) {
         standards(frame);
         if (_s.ledgerBracedEvery > 0 && (frame % _s.ledgerBracedEvery == 0 || frame == _s.bays))
-            ledgerBracing(frame);
+            _s.braceLedgers(_scene, frame, _s.lifts);
     }
     for (const Run run : _s.hasFootLift ? runsAt(0) : std::vector<Run>{})
         ledgersAndTransoms(run, FootLiftLevel, false);
@@ -66,7 +64,7 @@ void Erector::erect()
         }
     }
     for (const int bay : _s.bracedBays)
-        facadeBracing(bay);
+        _s.braceFace(_scene, bay, _s.lifts);
     cladding();
 }
 
@@ -77,22 +75,17 @@ std::vector<Erector::Run> Erector::runsAt(int lift) const
     return {{0, _s.bays}};
 }
 
-int Erector::lowestLiftOf(int frame) const
-{
-    const bool isOverGap = _s.gap && frame > _s.gap->firstBay && frame < _s.gap->firstBay + _s.gap->bays;
-    return isOverGap ? _s.gap->upToLift : 0;
-}
-
 void Erector::standards(int frame)
 {
     constexpr double BelowBridge = 0.85;
-    const int lowest = lowestLiftOf(frame);
+    const int lowest = _s.lowestLiftOf(frame);
     for (const Point foot : {_s.inner(frame, 0), _s.outer(frame, 0)}) {
+
         if (lowest > 0) {
-            _scene.tube(foot + Up * (_s.level(lowest) - BelowBridge), foot + Up * _s.top(), _s.colours.standards);
+            _scene.tube(foot + Up * (_s.level(lowest) - BelowBridge), foot + Up * _s.top());
             continue;
         }
-        standard(_scene, foot, _s.top(), _s.colours.standards);
+        standard(_scene, foot, _s.top());
         if (_s.doubledToLift > 0)
             doubleStandard(_scene, foot, _s.level(_s.doubledToLift) + 0.3);
     }
@@ -102,7 +95,7 @@ void Erector::ledgersAndTransoms(Run run, double level, bool isBoarded)
 {
     const auto inner = [&](double frame) { return _s.inner(frame, 0) + Up * level; };
     for (const double out : {D, _s.width() - D})
-        member(_scene, inner(run.first) + Out * out, inner(run.last) + Out * out, _s.colours.ledgers);
+        member(_scene, inner(run.first) + Out * out, inner(run.last) + Out * out);
 
     const int perBay = isBoarded ? stepsOver(_s.bayLength, _s.transomSpacing) : 1;
     for (int frame = run.first; frame <= run.last; ++frame) {
@@ -118,15 +111,15 @@ void Erector::transom(Point inner, bool isAtStandard)
     const Point across = Out * _s.width();
     if (isAtStandard && _s.transoms == TransomType::Prefabricated) {
         // A unit spans between the standards, and clasps each with a long jaw.
-        const QColor colour = _s.colours.transoms.value_or(Paint::transomUnit);
-        _scene.add({inner + Point{D / 2, 0, D / 2}, inner + across + Point{D / 2, 0, D / 2}, colour, D * 1.6});
+
+        _scene.add(
+            {inner + Point{D / 2, 0, D / 2}, inner + across + Point{D / 2, 0, D / 2}, Paint::transomUnit, D * 1.6});
         for (const Point end : {inner, inner + across})
-            _scene.add({end - Up * 0.16, end + Up * 0.1, colour, D * 1.9, Tube::Kind::Sleeve});
+            _scene.add({end - Up * 0.16, end + Up * 0.1, Paint::transomUnit, D * 1.9, Tube::Kind::Sleeve});
         return;
     }
-    const Point start = inner + Point{isAtStandard ? D : 0, 0, D};
-    member(_scene, start - Out * (_s.insideBoards * BoardWidth), start + across,
-           _s.colours.transoms.value_or(Paint::steel));
+    const Point start = inner + Point{isAtStandard ? -D : 0, 0, D};
+    member(_scene, start - Out * (_s.insideBoards * BoardWidth), start + across);
 }
 
 void Erector::platform(Run run, int lift)
@@ -134,16 +127,21 @@ void Erector::platform(Run run, int lift)
     const Point start = _s.inner(run.first, lift) + Up * BoardsAbove;
     const Point along = Along * ((run.last - run.first) * _s.bayLength);
     const Point boards = Out * (_s.mainBoards * BoardWidth);
-    deck(_scene, start + Out * D, along, boards, _s.colours.boards);
+    const auto own = _s.colours.platforms.find(lift);
+    const QColor colour = own == _s.colours.platforms.end() ? _s.colours.boards : own->second;
+    deck(_scene, start + Out * D, along, boards, colour);
     if (_s.insideBoards > 0)
-        deck(_scene, start - Out * D, along, Out * (-_s.insideBoards * BoardWidth), _s.colours.boards);
+        deck(_scene, start - Out * D, along, Out * (-_s.insideBoards * BoardWidth), colour);
 
     const Point corner = start + Point{0, D, BoardThickness};
-    const Point front = boards - Out * (BoardThickness / 2);
-    if (!_s.hasOpenTopFace || lift < _s.lifts)
-        toeBoard(_scene, corner + front, corner + front + along);
+    const Point inset = Out * (BoardThickness / 2);
+
+    if (hasOuterEdgeProtection(lift))
+        toeBoard(_scene, corner + boards - inset, corner + boards - inset + along, colour);
+    if (_s.hasInnerEdgeProtection)
+        toeBoard(_scene, corner + inset, corner + inset + along, colour);
     for (const Point end : {corner + Along * D, corner + along - Along * D})
-        toeBoard(_scene, end, end + boards - Out * BoardThickness);
+        toeBoard(_scene, end + inset * 2, end + boards - inset * 2, colour);
 }
 
 void Erector::guardRails(Run run, int lift)
@@ -151,30 +149,20 @@ void Erector::guardRails(Run run, int lift)
     const int highest = _s.isBoarded(lift) ? _s.guardRails : 2;
     for (int rail = _s.isBoarded(lift) ? 1 : 2; rail <= highest; ++rail) {
         const Point rise = Up * (PlatformAbove + rail * RailSpacing);
-        if (!_s.hasOpenTopFace || lift < _s.lifts)
-            member(_scene, _s.outer(run.first, lift) + rise - Out * D, _s.outer(run.last, lift) + rise - Out * D);
-        for (const auto& [frame, inward] : {std::pair{run.first, D}, {run.last, -D}}) {
-            const Point offset = rise + Point{inward, 0, D};
+        const auto railAlong = [&](double out, double inward) {
+            const auto node = [&](int frame) { return _s.inner(frame, lift) + rise + Out * out; };
+            member(_scene, node(run.first) + Out * inward, node(run.last) + Out * inward);
+            for (int frame = run.first; frame <= run.last; ++frame)
+                coupler(_scene, node(frame));
+        };
+        if (hasOuterEdgeProtection(lift))
+            railAlong(_s.width(), -D);
+        if (_s.hasInnerEdgeProtection)
+            railAlong(0, D);
+        for (const int frame : {run.first, run.last}) {
+            const Point offset = rise + Point{-D, 0, D};
             member(_scene, _s.inner(frame, lift) + offset, _s.outer(frame, lift) + offset);
         }
-    }
-}
-
-void Erector::ledgerBracing(int frame)
-{
-    const int lowest = std::max(lowestLiftOf(frame), _s.pavementLiftHeight ? 1 : 0);
-    for (int lift = lowest; lift < _s.lifts; ++lift) {
-        brace(_scene, _s.outer(frame, lift) + Point{D, 0, 0.45}, _s.inner(frame, lift + 1) + Point{D, 0, -0.22},
-              _s.colours.braces);
-    }
-}
-
-void Erector::facadeBracing(int bay)
-{
-    for (int lift = 0; lift < _s.lifts; ++lift) {
-        const int leftward = lift % 2;
-        brace(_scene, _s.outer(bay + leftward, lift) + Point{0, D, 0.24},
-              _s.outer(bay + 1 - leftward, lift + 1) + Point{0, D, -0.14}, _s.colours.braces);
     }
 }
 
@@ -244,7 +232,9 @@ double FacadeScaffold::width() const
 
 double FacadeScaffold::level(int lift) const
 {
-    return lift == 0 ? 0 : pavementLiftHeight.value_or(liftHeight) + (lift - 1) * liftHeight;
+    if (lift < 2)
+        return lift * pavementLiftHeight.value_or(liftHeight);
+    return level(1) + secondLiftHeight.value_or(liftHeight) + (lift - 2) * liftHeight;
 }
 
 double FacadeScaffold::top() const
@@ -254,12 +244,37 @@ double FacadeScaffold::top() const
 
 double FacadeScaffold::wallFace() const
 {
-    return origin.y - insideBoards * BoardWidth - 0.25;
+    return origin.y - insideBoards * BoardWidth - wallGap;
 }
 
 Point FacadeScaffold::onBoards(double frame, int lift) const
 {
     return inner(frame, lift) + Point{0, width() / 2, PlatformAbove};
+}
+
+int FacadeScaffold::lowestLiftOf(int frame) const
+{
+    const bool isOverGap = gap && frame > gap->firstBay && frame < gap->firstBay + gap->bays;
+    return isOverGap ? gap->upToLift : 0;
+}
+
+void FacadeScaffold::braceLedgers(Scene& scene, int frame, int toLift) const
+{
+    for (int lift = std::max(lowestLiftOf(frame), pavementLiftHeight ? 1 : 0); lift < toLift; ++lift) {
+        const double clearOfBoards = isBoarded(lift) ? 0.48 : 0.32;
+        brace(scene, outer(frame, lift) + Point{D, 0, clearOfBoards}, inner(frame, lift + 1) + Point{D, 0, -0.22},
+              colours.braces);
+    }
+}
+
+void FacadeScaffold::braceFace(Scene& scene, int bay, int toLift, Row row) const
+{
+    const Point face = Out * (row == Row::Outer ? width() + D : -D);
+    for (int lift = 0; lift < toLift; ++lift) {
+        const int leftward = lift % 2;
+        brace(scene, inner(bay + leftward, lift) + face + Up * 0.2,
+              inner(bay + 1 - leftward, lift + 1) + face - Up * 0.2, colours.braces);
+    }
 }
 
 void FacadeScaffold::build(Scene& scene) const
@@ -272,7 +287,7 @@ void FacadeScaffold::buildSite(Scene& scene, FacadePermeability facade, double b
     const Point back{origin.x - beside, wallFace() - WallThickness, 0};
     const double right = origin.x + length() + beside;
     ground(scene, back, {right, origin.y + width() + before, 0});
-    wall(scene, back, {right, wallFace(), top() + 0.2});
+    wall(scene, back, {right, wallFace(), top() + 0.2}, colours.wall);
     if (facade == FacadePermeability::Impermeable)
         return;
 

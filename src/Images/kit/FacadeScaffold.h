@@ -3,6 +3,7 @@
 #include "Images/kit/Scene.h"
 #include "model/Enum/Enumerations.h"
 
+#include <map>
 #include <optional>
 
 namespace lorvane::kit {
@@ -19,14 +20,17 @@ struct FacadeScaffold
         int upToLift = 1;
     };
 
+    enum class Row { Inner, Outer };
+
     struct Colouring
     {
-        QColor standards = Paint::steel;
-        QColor ledgers = Paint::steel;
+
         QColor braces = Paint::brace;
         QColor boards = Paint::timber;
-        /// In place of the colours that the kinds of transom and cladding have of their own.
-        std::optional<QColor> transoms;
+        /// For the boards and toe boards of single lifts.
+        std::map<int, QColor> platforms;
+        QColor wall = Paint::wall;
+        /// In place of the colour that each kind of cladding has of its own.
         std::optional<QColor> cladding;
     };
 
@@ -49,9 +53,14 @@ struct FacadeScaffold
     Point outer(double frame, int lift) const { return inner(frame, lift) + Out * width(); }
     /// A place on a lift's boards, half way across them.
     Point onBoards(double frame, int lift) const;
+    /// The lift that a frame stands on: the ground, unless it is over the gap.
+    int lowestLiftOf(int frame) const;
     bool isBoarded(int lift) const { return lift >= lowestBoardedLift || (lift == 1 && pavementLiftHeight); }
 
     void build(Scene& scene) const;
+    // Bracing from the bottom up to a lift, for where more is wanted than `build` gives.
+    void braceLedgers(Scene& scene, int frame, int toLift) const;
+    void braceFace(Scene& scene, int bay, int toLift, Row row = Row::Outer) const;
     /// The wall behind the scaffold and the ground under it, which reach `beside` past its ends and `before` past its
     /// outer face.
     void buildSite(Scene& scene, FacadePermeability facade = FacadePermeability::Impermeable, double beside = 0.8,
@@ -65,13 +74,19 @@ struct FacadeScaffold
     double liftHeight = 2;
     /// Makes the first lift a boarded pavement lift of this height, with no ledger bracing under it.
     std::optional<double> pavementLiftHeight;
+    /// In place of `liftHeight`, between the first lift and the second.
+    std::optional<double> secondLiftHeight;
     int lowestBoardedLift = 2;
     int mainBoards = 5;
     int insideBoards = 0;
+    /// Between the innermost board and the building.
+    double wallGap = 0.25;
     /// At boarded lifts; the others have one.
     int guardRails = 2;
     /// Leaves the outer face of the top lift without guard rails and toe board, for a gate.
     bool hasOpenTopFace = false;
+    /// Guard rails and toe boards on the inner face too.
+    bool hasInnerEdgeProtection = false;
     double transomSpacing = 1.2;
     TransomType transoms = TransomType::TubeAndfitting;
     /// At every so many frames, and at both ends; 0 for none.

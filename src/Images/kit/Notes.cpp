@@ -12,8 +12,7 @@ namespace lorvane::kit {
 
 namespace {
 
-constexpr int LabelSize = 17;
-constexpr int StampSize = 9;
+constexpr int StampSize = 8;
 constexpr double SignRadius = 7.5;
 constexpr double LeaderFrom = 20; ///< A label nearer than this to its point needs no leader.
 
@@ -29,7 +28,7 @@ struct Plate
     void paint(QPainter& painter, const QColor& colour) const
     {
         const double size = font.pixelSize();
-        painter.setPen(QPen(colour, 0.8));
+        painter.setPen(QPen(colour, size / 18));
         painter.setBrush(Paint::white);
         painter.drawRoundedRect(rect, size / 4, size / 4);
         painter.setFont(font);
@@ -92,7 +91,7 @@ void paintLeader(QPainter& painter, QPointF point, QPointF text, const QColor& c
 QRectF roomOf(const Note& note)
 {
     const QRectF sign(-SignRadius, -SignRadius, SignRadius * 2, SignRadius * 2);
-    return note.text.isEmpty() ? sign : sign | Plate(note.text, LabelSize).rect.translated(note.offset);
+    return note.text.isEmpty() ? sign : sign | Plate(note.text, note.textSize).rect.translated(note.offset);
 }
 
 void paintNote(QPainter& painter, const Note& note, const QLineF& line)
@@ -107,7 +106,7 @@ void paintNote(QPainter& painter, const Note& note, const QLineF& line)
     case Note::Kind::TieCross: paintCross(painter, line.p1(), note.colour); break;
     }
     if (!note.text.isEmpty()) {
-        Plate plate(note.text, LabelSize);
+        Plate plate(note.text, note.textSize);
         plate.rect.translate(line.center() + note.offset);
         plate.paint(painter, note.colour);
     }

@@ -11,12 +11,16 @@ namespace lorvane::kit {
 namespace {
 
 // In picture units.
-constexpr double ThinnestTube = 1.15; ///< However far away a scaffold is, its tubes keep a body this wide.
-constexpr double StoutTube = 5.5;     ///< From this width a tube shows its roundness and its ends.
+constexpr double ThinnestTube = 1.0; ///< However far away a scaffold is, its tubes keep a body this wide.
+constexpr double StoutTube = 3.7;    ///< From this width a tube shows its roundness and its ends.
 
-constexpr double OutlineDarkness = 0.78;
 constexpr double EdgeWeight = 0.9; ///< Of a face's edge, against a tube's outline.
 constexpr double MarkWeight = 0.7;
+
+QColor outlineOf(const Tube& tube)
+{
+    return Paint::darkened(tube.colour, tube.isFaded ? 0.36 : 0.78);
+}
 
 /// The round end of a tube as it falls on the page. Angle 0 is one side of the tube, and π the other.
 struct Rim
@@ -27,7 +31,7 @@ struct Rim
 
     void addArc(QPolygonF& outline, double from, double to) const
     {
-        const int steps = 1 + static_cast<int>(std::abs(to - from) * 3.5);
+        const int steps = 1 + static_cast<int>(std::abs(to - from) * std::sqrt(side.manhattanLength() + 4));
         for (int step = 0; step <= steps; ++step) {
             const double angle = std::lerp(from, to, static_cast<double>(step) / steps);
             outline << centre + side * std::cos(angle) + bulge * std::sin(angle);
@@ -54,7 +58,7 @@ QPolygonF strip(const Rim& first, const Rim& last, double from, double to)
 } // namespace
 
 Pen::Pen(QPainter& painter, double scale, QPointF origin)
-    : _painter(painter), _scale(scale), _origin(origin), _outline(std::clamp(0.33 + scale * 0.006, 0.45, 1.1)),
+    : _painter(painter), _scale(scale), _origin(origin), _outline(std::clamp(0.24 + scale * 0.0085, 0.34, 1.1)),
       _seam(std::clamp(1 / std::sqrt(std::abs(painter.deviceTransform().determinant())), 0.5, 1.5))
 {}
 
@@ -113,7 +117,7 @@ void Pen::drawSlender(const Tube& tube, Span span)
         stroke(whole.pointAt(span.from) - along * (span.from > 0 ? pastCut : pastEnd),
                whole.pointAt(span.to) + along * (span.to < 1 ? pastCut : pastEnd), colour, width);
     };
-    layer(Paint::darkened(tube.colour, OutlineDarkness), bodyWidth(tube) + _outline * 2, _outline, _seam / 2);
+    layer(outlineOf(tube), bodyWidth(tube) + _outline * 2, _outline, _seam / 2);
     layer(tube.colour, bodyWidth(tube), 0, _seam * 1.5);
 }
 
@@ -121,8 +125,11 @@ void Pen::drawStout(const Tube& tube, Span span)
 {
     using std::numbers::pi;
     const double facing = dot(unit(tube.to - tube.from), TowardsViewer);
-    if (facing < 0)
-        return drawStout({tube.to, tube.from, tube.colour, tube.diameter, tube.kind}, {1 - span.to, 1 - span.from});
+    if (facing < 0) {
+        Tube reversed = tube;
+        std::swap(reversed.from, reversed.to);
+        return drawStout(reversed, {1 - span.to, 1 - span.from});
+    }
 
     // From here on `to` is the nearer end.
     const QLineF whole(onPage(tube.from), onPage(tube.to));
@@ -143,7 +150,7 @@ void Pen::drawStout(const Tube& tube, Span span)
     fill(strip(back, front, 0.27 * pi, 0.44 * pi), Paint::lightened(tube.colour, 0.55));
     fill(strip(back, front, 0.66 * pi, pi), Paint::darkened(tube.colour, 0.2));
 
-    const QColor outline = Paint::darkened(tube.colour, OutlineDarkness);
+    const QColor outline = outlineOf(tube);
     stroke(back.centre + litSide, front.centre + litSide, outline, _outline);
     _painter.drawLine(back.centre - litSide, front.centre - litSide);
     const auto drawArc = [&](const Rim& rim) {
@@ -160,7 +167,7 @@ void Pen::drawStout(const Tube& tube, Span span)
     fill(front.ring(1), Paint::lightened(tube.colour, 0.4));
     _painter.setPen(Qt::NoPen);
     if (tube.kind == Tube::Kind::Hollow)
-        fill(front.ring(0.68), outline);
+        fill(front.ring(tube.bore), outline);
 }
 
 void Pen::draw(const Face& face, Span)

@@ -11,7 +11,7 @@ namespace {
 
 QColor edgeOf(const QColor& fill)
 {
-    return Paint::translucent(Paint::darkened(fill, 0.5), 1);
+    return Paint::darkened(fill, 0.5);
 }
 
 } // namespace
@@ -76,14 +76,28 @@ Face& Scene::cutout(Point foot, const QPolygonF& outline, const QColor& fill)
     return face(std::move(corners), fill);
 }
 
+void Scene::fade()
+{
+    const auto pale = [](QColor& colour) { colour = Paint::lightened(colour, 0.45); };
+    for (Solid& solid : _solids) {
+        if (auto* face = std::get_if<Face>(&solid)) {
+            for (QColor* colour : {&face->fill, &face->edge, &face->markColour})
+                pale(*colour);
+        } else {
+            pale(std::get<Tube>(solid).colour);
+            std::get<Tube>(solid).isFaded = true;
+        }
+    }
+}
+
 void Scene::label(Point at, const QString& text, QPointF offset, const QColor& colour)
 {
-    _notes.push_back({Note::Kind::Label, {at, at}, text, colour, offset});
+    _notes.push_back({Note::Kind::Label, {at, at}, text, colour, offset, _textSize});
 }
 
 void Scene::dimension(Line line, const QString& text, QPointF offset, const QColor& colour)
 {
-    _notes.push_back({Note::Kind::Dimension, line, text, colour, offset});
+    _notes.push_back({Note::Kind::Dimension, line, text, colour, offset, _textSize});
 }
 
 void Scene::arrow(Line line, const QColor& colour)

@@ -36,6 +36,8 @@ struct Tube
     QColor colour = Paint::steel;
     double diameter = TubeDiameter;
     Kind kind = Kind::Hollow;
+    double bore = 0.68; ///< Of a hollow tube, as a share of its diameter.
+    bool isFaded = false;
 };
 
 struct Face
@@ -66,6 +68,7 @@ struct Note
     QString text;
     QColor colour;
     QPointF offset; ///< Of the text from the middle of the line, in picture units.
+    int textSize = 0;
 };
 
 /// Things in space, in metres, added in any order. Tubes may pass through anything, but faces must not pass through
@@ -74,6 +77,9 @@ class Scene
 {
 public:
     using Solid = std::variant<Tube, Face>;
+
+    /// The default suits a tile, which may be shown small.
+    explicit Scene(int textSize = 19) : _textSize(textSize) {}
 
     void add(const Tube& tube) { _solids.emplace_back(tube); }
     void tube(Point from, Point to, const QColor& colour = Paint::steel) { add({from, to, colour}); }
@@ -97,14 +103,18 @@ public:
     /// The symbol of a tie.
     void tieCross(Point at);
 
+    /// Turns pale all that has been added so far, to set it behind what follows.
+    void fade();
     /// Keeps a point in the picture, so that the pictures of a set can share one scale.
     void keepInFrame(Point point) { _keptInFrame.push_back(point); }
 
+    int textSize() const { return _textSize; }
     const std::deque<Solid>& solids() const { return _solids; }
     const std::vector<Note>& notes() const { return _notes; }
     const Polygon& keptInFrame() const { return _keptInFrame; }
 
 private:
+    int _textSize;
     std::deque<Solid> _solids; // A deque keeps the faces that were handed out in place.
     std::vector<Note> _notes;
     Polygon _keptInFrame;
