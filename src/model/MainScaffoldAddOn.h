@@ -37,6 +37,13 @@ class Bridge : public MainScaffoldAddOn
 public:
     static constexpr int DefaultLiftsSupported = 8;
 
+    /// How many tiers of beams it takes to carry these lifts. One carries ten, or eight with two inside boards.
+    static constexpr int beamsFor(int lifts, int insideBoards)
+    {
+        const int liftsPerBeam = insideBoards == 2 ? 8 : 10;
+        return (lifts + liftsPerBeam - 1) / liftsPerBeam;
+    }
+
     Field<int> maxNoOfLiftSupported{this, "maxNoOfLiftSupported", DefaultLiftsSupported};
 };
 

@@ -4,8 +4,6 @@
 #include "Utilities/MathUtility.h"
 #include "complianceSheet/DataGenerators/Wording.h"
 
-#include <cmath>
-
 namespace lorvane {
 
 using namespace Wording;
@@ -73,8 +71,7 @@ BridgeDocDataGenerator::BridgeDocDataGenerator(
 
 int BridgeDocDataGenerator::beamCount() const
 {
-    const double liftsPerBeam = hasTwoInsideBoards() ? 8 : 10;
-    return static_cast<int>(std::ceil(_liftsSupported / liftsPerBeam));
+    return Bridge::beamsFor(_liftsSupported, insideBoards(scaffold().boards));
 }
 
 double BridgeDocDataGenerator::printedLegLoad() const
