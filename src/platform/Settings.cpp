@@ -38,6 +38,36 @@ QString publisherUrl()
     return environment("LORVANE_PUBLISHER_URL");
 }
 
+QString socialNetworkUrl()
+{
+    return environment("LORVANE_SOCIAL_NETWORK_URL");
+}
+
+QString shortMessageUrl()
+{
+    return environment("LORVANE_SHORT_MESSAGE_URL");
+}
+
+QString videoChannelUrl()
+{
+    return environment("LORVANE_VIDEO_CHANNEL_URL");
+}
+
+QString partnerUrl()
+{
+    return environment("LORVANE_PARTNER_URL");
+}
+
+QString developerUrl()
+{
+    return environment("LORVANE_DEVELOPER_URL");
+}
+
+QString trainingBodyUrl()
+{
+    return environment("LORVANE_TRAINING_BODY_URL");
+}
+
 QString customerEmail()
 {
     return environment("LORVANE_CUSTOMER_EMAIL");

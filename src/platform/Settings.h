@@ -13,6 +13,18 @@ void setCompanyName(const QString& name);
 
 /// LORVANE_PUBLISHER_URL: the publisher's web site.
 QString publisherUrl();
+/// LORVANE_SOCIAL_NETWORK_URL: the publisher's page on a social network.
+QString socialNetworkUrl();
+/// LORVANE_SHORT_MESSAGE_URL: the publisher's page on a short-message service.
+QString shortMessageUrl();
+/// LORVANE_VIDEO_CHANNEL_URL: the publisher's video channel.
+QString videoChannelUrl();
+/// LORVANE_PARTNER_URL: the partner federation's web site.
+QString partnerUrl();
+/// LORVANE_DEVELOPER_URL: the developer's web site.
+QString developerUrl();
+/// LORVANE_TRAINING_BODY_URL: the training body's web site.
+QString trainingBodyUrl();
 /// LORVANE_CUSTOMER_EMAIL: the e-mail address that a new scaffold record starts with.
 QString customerEmail();
 /// LORVANE_WIND_MAP_HOST: the scheme and host of the wind-map page, as in "http://127.0.0.1:8080".

@@ -50,6 +50,13 @@ inline constexpr PushButtonSkin skinned{.padding = {12, 9},
                                         .captionStyle = TextStyle::smallCaption,
                                         .captionColour = Colours::grey,
                                         .captionAlignment = Qt::AlignLeft};
+/// A link in the run of a text, with a finger's room around it.
+inline constexpr PushButtonSkin link{.minimumSize = {0, Theme::FingerSize},
+                                     .padding = {2, 0},
+                                     .restingFill = Theme::clear,
+                                     .border = Theme::clear,
+                                     .captionStyle = TextStyle::link,
+                                     .captionAlignment = Qt::AlignLeft};
 } // namespace Styles
 
 } // namespace lorvane

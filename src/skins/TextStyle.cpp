@@ -12,6 +12,7 @@ struct TextFormat
     Typeface typeface;
     int pixelSize;
     QColor colour;
+    bool underlined = false;
 };
 
 constexpr TextFormat formatOf(TextStyle style)
@@ -23,6 +24,7 @@ constexpr TextFormat formatOf(TextStyle style)
     case bodyText: return {helveticaLightFont, 18, Theme::ink};
     case strongText: return {helveticaBoldFont, 17, Theme::tint};
     case smallText: return {helveticaLightFont, 15, Theme::ink};
+    case link: return {helveticaLightFont, 18, Theme::tint, true};
     case caption: return {helveticaBoldFont, 19, Theme::tint};
     case smallCaption: return {helveticaBoldFont, 12, Theme::tint};
     case tileTitle: return {helveticaBoldFont, 20, Theme::tint};
@@ -47,7 +49,9 @@ constexpr TextFormat formatOf(TextStyle style)
 QFont fontOf(TextStyle style)
 {
     const TextFormat format = formatOf(style);
-    return fontOf(format.typeface, format.pixelSize);
+    QFont font = fontOf(format.typeface, format.pixelSize);
+    font.setUnderline(format.underlined);
+    return font;
 }
 
 QColor colourOf(TextStyle style)

@@ -11,6 +11,7 @@ enum class TextStyle {
     bodyText,
     strongText,
     smallText,
+    link,
     caption, ///< Of a push button.
     smallCaption,
     tileTitle,

@@ -10,6 +10,7 @@ namespace lorvane::Theme {
 
 constexpr QColor ground = Colours::backColour2; ///< Behind the controls of a screen.
 constexpr QColor paper{0xFF, 0xFF, 0xFF};
+constexpr QColor clear{0, 0, 0, 0};
 constexpr QColor ink{0x14, 0x18, 0x26}; ///< Nearly black, since the body face is light and is read in sunshine.
 constexpr QColor quietInk{0x4A, 0x50, 0x66};
 constexpr QColor line{0xB4, 0xBE, 0xD8};

@@ -1,0 +1,56 @@
+#include "Main/Main.h"
+
+#include "Images/ShellPictures.h"
+#include "components/DynamicSplashScreen.h"
+#include "platform/widgets/DesktopPlatform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+using namespace lorvane;
+
+namespace {
+
+constexpr QSize PreferredWindow{1280, 800};
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 32, 48, 128})
+        icon.addPixmap(QPixmap::fromImage(ShellPictures::applicationIcon().toImage({side, side})));
+    return icon;
+}
+
+void open(Main& window)
+{
+    const QRect desktop = window.screen()->availableGeometry();
+    const QSize size = PreferredWindow.boundedTo(desktop.size());
+    window.setGeometry(QRect(desktop.center() - QRect({0, 0}, size).center(), size));
+    if (size == PreferredWindow)
+        window.show();
+    else
+        window.showMaximized();
+    window.activateWindow();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("Lorvane");
+    QApplication::setWindowIcon(windowIcon());
+    const DesktopPlatform platform;
+
+    DynamicSplashScreen splash;
+    splash.show();
+    QApplication::processEvents(); // The splash is seen while the window is built.
+
+    Main window;
+    QObject::connect(&splash, &DynamicSplashScreen::finished, &window, [&] {
+        open(window);
+        splash.hide();
+    });
+    return QApplication::exec();
+}

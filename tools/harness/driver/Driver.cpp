@@ -1,0 +1,179 @@
+#include "harness/driver/Driver.h"
+
+#include "components/Tappable.h"
+#include "views/ViewNavigator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaType>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+namespace lorvane {
+
+namespace {
+
+constexpr QSize WindowSize{1280, 800};
+
+QString ownText(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const bool isMarkup = label->textFormat() == Qt::RichText;
+        return isMarkup ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* input = qobject_cast<const QLineEdit*>(&widget))
+        return input->text();
+    return {};
+}
+
+bool standsFor(const QVariant& answer, const QString& member)
+{
+    return answer.metaType().flags().testFlag(QMetaType::IsEnumeration) && answer.toString() == member;
+}
+
+} // namespace
+
+Driver::Driver(ScriptedPlatform& platform) : _platform(platform)
+{
+    _window.resize(WindowSize);
+    _window.show();
+    _window.activateWindow();
+    settle();
+}
+
+View& Driver::screen() const
+{
+    return *_window.navigator().activeView();
+}
+
+QStringList Driver::texts() const
+{
+    QStringList lines;
+    for (const QWidget* widget : QList<QWidget*>{&screen()} + screen().findChildren<QWidget*>()) {
+        if (widget->isVisible())
+            lines << (ownText(*widget) + '\n' + widget->accessibleDescription()).split('\n');
+    }
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines;
+}
+
+bool Driver::choose(const QString& member)
+{
+    return tap(find<Tappable>([&](const Tappable& control) { return standsFor(control.answer(), member); }));
+}
+
+bool Driver::tap(const QString& text)
+{
+    const auto matches = [&](const QAbstractButton& control) {
+        return control.text() == text || control.objectName() == text;
+    };
+    return !text.isEmpty() && tap(find<QAbstractButton>(matches));
+}
+
+bool Driver::tap(QWidget* control)
+{
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return false;
+
+    scrollIntoView(control);
+    const QPoint place = control->mapTo(&_window, control->rect().center());
+    if (!control->isAncestorOf(_window.childAt(place)))
+        return false;
+
+    // QTest stamps its taps half a second apart, so none is taken for the second half of a double tap.
+    QTest::mouseClick(_window.windowHandle(), Qt::LeftButton, {}, place);
+    settle();
+    return true;
+}
+
+bool Driver::next()
+{
+    return tap(screen().forwardButton());
+}
+
+bool Driver::type(const QString& id, const QString& text)
+{
+    auto* input = named<QLineEdit>(id);
+    if (!input || input->isReadOnly() || !tap(input))
+        return false;
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    for (const char32_t character : text.toStdU32String())
+        QTest::sendKeyEvent(QTest::Click, _window.windowHandle(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            {});
+    settle();
+    return true;
+}
+
+void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(_window.windowHandle(), key, modifiers);
+    settle();
+}
+
+void Driver::drag(const QWidget* control, QPoint from, QPoint distance)
+{
+    constexpr int Moves = 8;
+    constexpr int RestMilliseconds = 200; // On the events' clock: nothing waits.
+    const QPoint start = control->mapTo(&_window, from);
+    QWindow* window = _window.windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int move = 1; move <= Moves; ++move)
+        QTest::mouseMove(window, start + distance * move / Moves);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + distance, RestMilliseconds);
+    settle();
+}
+
+bool Driver::wait(const QString& text, std::chrono::milliseconds limit)
+{
+    const auto shows = [&] { return title().contains(text) || !texts().filter(text).isEmpty(); };
+    const bool shown = QTest::qWaitFor(shows, static_cast<int>(limit.count()));
+    settle();
+    return shown;
+}
+
+void Driver::pause(std::chrono::milliseconds time)
+{
+    QTest::qWait(static_cast<int>(time.count()));
+    settle();
+}
+
+bool Driver::resize(QSize size)
+{
+    _window.resize(size);
+    settle();
+    return _window.size() == size;
+}
+
+bool Driver::shot(const QString& path)
+{
+    return _window.grab().save(path, "PNG");
+}
+
+void Driver::scrollIntoView(QWidget* control)
+{
+    for (QWidget* ancestor = control->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget()->isAncestorOf(control)) {
+            const QPoint centre = control->mapTo(area->widget(), control->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), control->width() / 2, control->height() / 2);
+        }
+    }
+    settle();
+}
+
+void Driver::settle()
+{
+    // One round's layouts ask for the next round's, and the last for the painting.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace lorvane

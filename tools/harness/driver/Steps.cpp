@@ -1,0 +1,69 @@
+#include "harness/driver/Steps.h"
+
+#include <QTextStream>
+
+#include <map>
+
+namespace lorvane {
+
+namespace {
+
+struct Step
+{
+    /// The first word after the step's name, and all that follows that word.
+    QString first() const { return arguments.section(' ', 0, 0); }
+    QString rest() const { return arguments.section(' ', 1); }
+
+    Driver& driver;
+    QString arguments;
+    QTextStream& out;
+};
+
+bool pause(const Step& step)
+{
+    bool isNumber = false;
+    const int milliseconds = step.arguments.toInt(&isNumber);
+    if (!isNumber || milliseconds < 0)
+        return false;
+    step.driver.pause(std::chrono::milliseconds(milliseconds));
+    return true;
+}
+
+bool dump(const Step& step)
+{
+    step.out << "== " << step.driver.title() << '\n';
+    for (const QString& text : step.driver.texts())
+        step.out << text << '\n';
+    step.out.flush();
+    return true;
+}
+
+} // namespace
+
+bool playStep(Driver& driver, const QString& line, QTextStream& out)
+{
+    static const std::map<QString, bool (*)(const Step&)> Steps{
+        {"choose", [](const Step& step) { return step.driver.choose(step.arguments); }},
+        {"tap", [](const Step& step) { return step.driver.tap(step.arguments); }},
+        {"next", [](const Step& step) { return step.driver.next(); }},
+        {"back", [](const Step& step) { return step.driver.back(); }},
+        {"home", [](const Step& step) { return step.driver.home(); }},
+        {"type", [](const Step& step) { return step.driver.type(step.first(), step.rest()); }},
+        {"wait", [](const Step& step) { return step.driver.wait(step.arguments); }},
+        {"pause", pause},
+        {"size",
+         [](const Step& step) {
+             return step.driver.resize({step.first().toInt(), step.rest().toInt()});
+         }},
+        {"shot", [](const Step& step) { return step.driver.shot(step.arguments); }},
+        {"dump", dump},
+    };
+
+    const QString words = line.trimmed();
+    if (words.isEmpty() || words.startsWith('#'))
+        return true;
+    const auto found = Steps.find(words.section(' ', 0, 0));
+    return found != Steps.end() && found->second({driver, words.section(' ', 1).trimmed(), out});
+}
+
+} // namespace lorvane
