@@ -28,9 +28,13 @@ QString dataTipText(const SliderStop& stop)
 
 int positionOf(const SliderStops& stops, const QVariant& value)
 {
+    const auto isNumber = [](const QVariant& held) {
+        return held.typeId() == QMetaType::Double || held.typeId() == QMetaType::Int;
+    };
     const auto found = std::ranges::find_if(stops, [&](const SliderStop& stop) {
-        return value.typeId() == QMetaType::Double ? NumberComparer::isEqual(stop.value.toDouble(), value.toDouble())
-                                                   : stop.value == value;
+        if (isNumber(value) && isNumber(stop.value))
+            return NumberComparer::isEqual(stop.value.toDouble(), value.toDouble());
+        return stop.value.metaType() == value.metaType() && stop.value == value;
     });
     return found == stops.end() ? -1 : static_cast<int>(found - stops.begin());
 }

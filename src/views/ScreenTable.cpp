@@ -4,10 +4,14 @@
 #include "views/ChimneyStackScaffold/ChimneyQuestions.h"
 #include "views/CommonQuestions.h"
 #include "views/FreeStandingTower/FreeStandingTowerQuestions.h"
+#include "views/LiftShaftTower/LiftShaftDimensionsView.h"
 #include "views/PutlogScaffold/PutlogQuestions.h"
 #include "views/TiedScaffold/AddOnViews.h"
+#include "views/TiedScaffold/BoardsView.h"
 #include "views/TiedScaffold/DesignQuestions.h"
 #include "views/TiedScaffold/TiedQuestions.h"
+#include "views/TiedScaffold/TiedSliderQuestions.h"
+#include "views/WindMap/WindMapOfflineView.h"
 #include "views/WindMap/WindQuestions.h"
 #include "views/fixed/AboutView.h"
 #include "views/fixed/DesignRequiredView.h"
@@ -36,6 +40,12 @@ std::unique_ptr<View> tiles(const ScreenContext& context)
     return std::make_unique<TileQuestionView>(context, question(*context.data));
 }
 
+template<SliderQuestion (*question)(const ViewData&)>
+std::unique_ptr<View> slider(const ScreenContext& context)
+{
+    return std::make_unique<SliderQuestionView>(context, question(*context.data));
+}
+
 } // namespace
 
 std::unique_ptr<View> createView(const ScreenContext& context)
@@ -51,17 +61,22 @@ std::unique_ptr<View> createView(const ScreenContext& context)
         {ViewType::TubeMaterialView, tiles<Questions::TubeMaterialView>},
 
         // Tied scaffolds.
+        {ViewType::ScaffoldHeightView, slider<Questions::ScaffoldHeightView>},
         {ViewType::ScaffoldLiftHeightView, tiles<Questions::ScaffoldLiftHeightView>},
+        {ViewType::BoardsView, screen<BoardsView>},
         {ViewType::UsageView, tiles<Questions::UsageView>},
         {ViewType::TransomView, tiles<Questions::TransomView>},
         {ViewType::CladdingView, tiles<Questions::CladdingView>},
         {ViewType::FacadePermeabilityView, tiles<Questions::FacadePermeabilityView>},
         {ViewType::ScaffoldAddOnsView, screen<ScaffoldAddOnsView>},
         {ViewType::AddOnPavementLiftStabilisationView, tiles<Questions::AddOnPavementLiftStabilisationView>},
+        {ViewType::AddonNoOfLiftSupportedForTwoBayBridge, slider<Questions::AddonNoOfLiftSupportedForTwoBayBridge>},
+        {ViewType::AddonNoOfListSupportedForThreeBayBridge, slider<Questions::AddonNoOfListSupportedForThreeBayBridge>},
         {ViewType::AttachedScaffoldView, screen<AttachedScaffoldView>},
 
         // Their wind step.
         {ViewType::WindMapSurroundingsView, tiles<Questions::WindMapSurroundingsView>},
+        {ViewType::WindMapOfflineView, screen<WindMapOfflineView>},
         {ViewType::WindMapTopographyView, tiles<Questions::WindMapTopographyView>},
         {ViewType::WindMapSeasonView, tiles<Questions::WindMapSeasonView>},
 
@@ -75,8 +90,10 @@ std::unique_ptr<View> createView(const ScreenContext& context)
         {ViewType::WorkingLoadView, tiles<Questions::WorkingLoadView>},
         {ViewType::PerimeterBoardingView, tiles<Questions::PerimeterBoardingView>},
         {ViewType::StabilisationMethodView, tiles<Questions::StabilisationMethodView>},
+        {ViewType::LiftShaftDimensionsView, screen<LiftShaftDimensionsView>},
         {ViewType::FreeStandingTowerLocationView, tiles<Questions::FreeStandingTowerLocationView>},
         {ViewType::FreeStandingTowerWorkingLoadView, tiles<Questions::FreeStandingTowerWorkingLoadView>},
+        {ViewType::FreeStandingTowerHeightView, slider<Questions::FreeStandingTowerHeightView>},
         {ViewType::PutlogUsageView, tiles<Questions::PutlogUsageView>},
     };
     const auto found = Builders.find(context.type);

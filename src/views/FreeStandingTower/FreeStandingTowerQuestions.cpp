@@ -2,8 +2,21 @@
 
 #include "Images/QuestionPictures.h"
 #include "model/FreeStandingTower.h"
+#include "views/sliders/SliderScales.h"
+
+#include <cmath>
 
 namespace lorvane::Questions {
+
+namespace {
+
+/// Shows every 2 m lift that is begun, up to five.
+Picture towerPicture(const QVariant& height)
+{
+    return QuestionPictures::freeStandingTower(std::min(static_cast<int>(std::ceil(height.toDouble() / 2)), 5));
+}
+
+} // namespace
 
 TileQuestion FreeStandingTowerLocationView(const ViewData& /*data*/)
 {
@@ -38,6 +51,22 @@ TileQuestion FreeStandingTowerWorkingLoadView(const ViewData& /*data*/)
                  "Up to 2.0 kN/m², on a base up to 1.8 m. For building work with materials on the platform."},
             }),
         writesTo<ScaffoldUsage>(&FreeStandingTower::workingLoad, &Screen::moveOnWithCopy),
+    };
+}
+
+SliderQuestion FreeStandingTowerHeightView(const ViewData& data)
+{
+    const auto tower = dataAs<FreeStandingTower>(data);
+    return {
+        .title = "Select the tower height",
+        .name = "Height to the top lift",
+        .stops = SliderScales::towerHeights(tower->location, tower->workingLoad),
+        .start = tower->height.get(),
+        .renderer = VSliderItemRenderer2,
+        .pictureSize = SliderSizing::towerHeightPicture,
+        .picture = towerPicture,
+        .store = [tower](const QVariant& height) { tower->height = height.toDouble(); },
+        .moveOn = &Screen::moveOn,
     };
 }
 

@@ -1,5 +1,6 @@
 #include "harness/driver/Driver.h"
 
+#include "components/Slider.h"
 #include "components/Tappable.h"
 #include "views/ViewNavigator.h"
 
@@ -32,6 +33,19 @@ QString ownText(const QWidget& widget)
 bool standsFor(const QVariant& answer, const QString& member)
 {
     return answer.metaType().flags().testFlag(QMetaType::IsEnumeration) && answer.toString() == member;
+}
+
+/// -1 if the slider does not offer the value at present.
+int positionNamed(const Slider& slider, const QString& value)
+{
+    const SliderStops& stops = slider.stops();
+    const auto member = std::ranges::find_if(stops, [&](auto& stop) { return standsFor(stop.value, value); });
+    if (member != stops.end())
+        return static_cast<int>(member - stops.begin());
+
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return isNumber ? positionOf(stops, number) : -1;
 }
 
 } // namespace
@@ -87,6 +101,30 @@ bool Driver::tap(QWidget* control)
     QTest::mouseClick(_window.windowHandle(), Qt::LeftButton, {}, place);
     settle();
     return true;
+}
+
+bool Driver::slide(const QStringList& values)
+{
+    const QList<Slider*> sliders = screen().findChildren<Slider*>();
+    if (sliders.isEmpty() || sliders.size() != values.size())
+        return false;
+
+    // Moving one slider can widen another's range, or push its thumb back: go round until all stand right.
+    for (qsizetype round = 0; round <= sliders.size(); ++round) {
+        bool allStandRight = true;
+        for (qsizetype index = 0; index < sliders.size(); ++index) {
+            const Slider* slider = sliders[index];
+            const int target = positionNamed(*slider, values[index]);
+            allStandRight &= target == slider->value();
+            if (target >= 0 && target != slider->value()) {
+                const QPoint thumb = slider->centreOf(slider->value()).toPoint();
+                drag(slider, thumb, slider->centreOf(target).toPoint() - thumb);
+            }
+        }
+        if (allStandRight)
+            return true;
+    }
+    return false;
 }
 
 bool Driver::next()

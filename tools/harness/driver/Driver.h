@@ -30,6 +30,8 @@ public:
     /// Taps the control with exactly this caption or object name.
     bool tap(const QString& text);
     bool tap(QWidget* control);
+    /// Drags each slider of the screen to its value: metres, a count or a member of an enumeration.
+    bool slide(const QStringList& values);
     bool next();
     bool back() { return tap("backButton"); }
     bool home() { return tap("homeButton"); }

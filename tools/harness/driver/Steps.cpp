@@ -45,6 +45,7 @@ bool playStep(Driver& driver, const QString& line, QTextStream& out)
     static const std::map<QString, bool (*)(const Step&)> Steps{
         {"choose", [](const Step& step) { return step.driver.choose(step.arguments); }},
         {"tap", [](const Step& step) { return step.driver.tap(step.arguments); }},
+        {"slide", [](const Step& step) { return step.driver.slide(step.arguments.split(' ', Qt::SkipEmptyParts)); }},
         {"next", [](const Step& step) { return step.driver.next(); }},
         {"back", [](const Step& step) { return step.driver.back(); }},
         {"home", [](const Step& step) { return step.driver.home(); }},
