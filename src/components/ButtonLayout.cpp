@@ -38,7 +38,7 @@ PictureView* ButtonLayout::makeScrollButton(const QString& id, const QString& la
     button->setObjectName(id);
     button->makeTappable(label);
     button->setFocusPolicy(Qt::NoFocus); // The arrow keys do its work.
-    button->setBackgroundRole(QPalette::Window);
+    button->setPalette(QPalette(Colours::backColour3));
     button->setAutoFillBackground(true);
     button->setContentsMargins(4, 4, 4, 4);
     connect(button, &PictureView::clicked, this, [this, forward] { scrollScreen(forward); });

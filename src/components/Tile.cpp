@@ -6,8 +6,10 @@
 #include "skins/TextStyle.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lorvane {
 
@@ -25,6 +27,13 @@ constexpr int ComfortableSize = 14;
 constexpr double GreatestShare = 0.72;
 constexpr int SmallestSize = 6;
 
+/// Keeps a figure and its unit, such as "1.5 kN/m²", on one line.
+QString withUnbrokenUnits(QString text)
+{
+    static const QRegularExpression spaceBeforeUnit(R"((?<=\d) (?=(k?N|mm?|mph)\b))");
+    return text.replace(spaceBeforeUnit, QString(QChar::Nbsp)).replace("N/m", "N/\u2060m"); // A word joiner.
+}
+
 QSize sizeOf(const QString& text, const QFont& font, int width)
 {
     return QFontMetrics(font).boundingRect({0, 0, width, 0}, TextFlags, text).size();
@@ -36,7 +45,7 @@ QSize textsSize(const OptionList& items, const TileFace& face, int width)
     QSize largest(0, 0);
     for (const OptionItem& item : items) {
         const QSize title = sizeOf(item.title, face.titleFont, width);
-        const QSize description = sizeOf(item.description, face.descriptionFont, width);
+        const QSize description = sizeOf(withUnbrokenUnits(item.description), face.descriptionFont, width);
         largest = largest.expandedTo(
             {std::max(title.width(), description.width()), title.height() + TitleGap + description.height()});
     }
@@ -123,7 +132,7 @@ void Tile::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(_face.descriptionFont);
     painter.setPen(colourOf(TextStyle::tileDescription));
     painter.drawText(_face.texts.adjusted(0, titleHeight + TitleGap, 0, 0), TextFlags | Qt::TextDontClip,
-                     _item.description);
+                     withUnbrokenUnits(_item.description));
 
     if (isChecked())
         paintTickBadge(painter, rect().topRight() + QPointF(-26, 27));

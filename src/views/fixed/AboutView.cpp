@@ -43,6 +43,7 @@ QWidget* pictureOf(const Link& link, QSize size)
     picture->setObjectName(link.id);
     picture->setAccessibleName(link.caption);
     picture->setFixedSize(size);
+    picture->setAlignment(Qt::AlignLeft);
     picture->setContentsMargins(2, 2, 2, 2);
     if (link.isWebPage()) {
         picture->makeTappable(link.caption);
@@ -57,6 +58,7 @@ QWidget* captionOf(const Link& link)
         return new Label(link.caption);
 
     auto* caption = new PushButton(link.caption, Styles::link);
+    caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     link.openOnTap(caption);
     return caption;
 }
@@ -75,7 +77,7 @@ QLayout* organisations()
     grid->setVerticalSpacing(Theme::Gap / 2);
     grid->setColumnStretch(1, 1);
     for (int row = 0; const Link& link : links) {
-        grid->addWidget(pictureOf(link, LogoSize), row, 0);
+        grid->addWidget(pictureOf(link, LogoSize), row, 0, Qt::AlignLeft);
         grid->addWidget(captionOf(link), row++, 1);
     }
     return grid;

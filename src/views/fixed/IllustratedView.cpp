@@ -15,6 +15,7 @@ constexpr QSize LargestInLandscape{1120, 560};
 constexpr QSize LargestInPortrait{560, 960};
 constexpr QSize LeastMargin{24, 14};
 constexpr int SmallestPicture = 110;
+constexpr int TallestStackedPicture = 380;
 
 } // namespace
 
@@ -69,6 +70,7 @@ void IllustratedView::resizeEvent(QResizeEvent* event)
     _halves->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     _halves->setSpacing(stacked ? Theme::Margin : std::min(width() / 25, 56));
     _halves->setStretch(1, stacked ? 0 : 5);
+    _picture->setMaximumHeight(stacked ? TallestStackedPicture : QWIDGETSIZE_MAX);
     Screen::resizeEvent(event);
 }
 
