@@ -33,6 +33,9 @@ public:
     void GeneratePDF(Book* book) const;
 
 private:
+    void onFileSaved(const QString& path) const;
+    void onCancel() const;
+
     QObject* _context;
 };
 

@@ -1,0 +1,103 @@
+#include "complianceSheet/Pdf/PageFlow.h"
+
+#include "Images/ShellPictures.h"
+
+#include <algorithm>
+
+namespace lorvane {
+
+using namespace SheetStyles;
+
+PageFlow::PageFlow(PdfWriter& document, std::optional<Picture> companyLogo)
+    : _document(document), _companyLogo(std::move(companyLogo))
+{}
+
+void PageFlow::AddNewPage()
+{
+    _bottom = UsualBottom;
+    moveToPage(_document.pageCount());
+}
+
+void PageFlow::moveToPage(int index)
+{
+    // The column beside this one may have begun the page already.
+    if (index == _document.pageCount())
+        addHeader(_document.addPage());
+    _position = {.page = index, .y = topMargin};
+}
+
+void PageFlow::addHeader(PdfPage& page) const
+{
+    constexpr PdfTextStyle supportText{Typeface::helveticaLightFont, 8, Colours::grey};
+
+    page.drawPicture({11, 10, 43, 16}, ShellPictures::Zelbar_Image());
+    if (_companyLogo)
+        page.drawPicture({QPointF(55, 10), sizeAtHeight(*_companyLogo, 16, 110)}, *_companyLogo);
+    page.drawPicture({193, 12, 7, 14}, ShellPictures::Fendral_Image());
+    page.drawText({167, 11}, 10, "With support from:", supportText);
+}
+
+bool PageFlow::checkForNewPage(double need)
+{
+    const bool isFull = y() + need + bottomBand >= pageHeight;
+    if (isFull)
+        moveToPage(_position.page + 1);
+    return isFull;
+}
+
+void PageFlow::keepTogether(double height)
+{
+    if (y() + height > _bottom && topMargin + height <= _bottom)
+        moveToPage(_position.page + 1);
+}
+
+void PageFlow::addLines(const Cell& cell, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        keepTogether(cell.lineHeight);
+        page().drawText({cell.x, y()}, cell.lineHeight, line, cell.style);
+        addSpace(cell.lineHeight);
+    }
+}
+
+void PageFlow::addNormalLabel(const Cell& cell, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    addText(cell, text);
+    addSpace(SpacingAfterPara);
+}
+
+void PageFlow::addSubTitle(double x, const QString& text)
+{
+    constexpr double SubTitleHeight = 7;
+    // With room for a first paragraph too, so that a heading is not left alone at the foot of a page.
+    keepTogether(SubTitleHeight + 3 * LineHeight);
+    addText({x, columnWidth, SubTitleHeight, subTitle}, text);
+}
+
+void PageFlow::addPicture(double x, QSizeF size, const Picture& picture)
+{
+    keepTogether(size.height());
+    page().drawPicture({QPointF(x, y()), size}, picture);
+    addSpace(size.height());
+}
+
+void PageFlow::addColumns(std::initializer_list<std::function<void()>> columns)
+{
+    const Position start = _position;
+    Position end = start;
+    for (const auto& addColumn : columns) {
+        _position = start;
+        addColumn();
+        end = std::max(end, _position);
+    }
+    _position = end;
+}
+
+QSizeF sizeAtHeight(const Picture& picture, double height, double maximumWidth)
+{
+    return {std::min(height * picture.size().width() / picture.size().height(), maximumWidth), height};
+}
+
+} // namespace lorvane
