@@ -146,6 +146,12 @@ bool ScrollArea::release(const QMouseEvent& event)
     return true;
 }
 
+void ScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    emit resized();
+}
+
 void ScrollArea::wheelEvent(QWheelEvent* event)
 {
     const auto larger = [](QPoint delta) { return std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y(); };

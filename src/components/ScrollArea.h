@@ -33,9 +33,12 @@ signals:
     void stepWanted(lorvane::ScrollArea::Step step);
     /// The position or its maximum has changed.
     void scrolled();
+    /// For content that sizes itself.
+    void resized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -38,8 +38,8 @@ constexpr TextFormat formatOf(TextStyle style)
     case complianceSheetTextInput: return {helveticaLightFont, 16, Theme::ink};
     case complianceSheetHeaderNote: return {helveticaLightFont, 11, Colours::grey};
     case subTitle: return {helveticaBoldFont, 17, Colours::blue};
-    case redSpecialChar: return {wingdng2Font, 15, Colours::red};
-    case redSpecialChar2: return {helveticaBoldFont, 15, Colours::red};
+    case redSpecialChar: return {wingdng2Font, 17, Colours::red};
+    case redSpecialChar2: return {helveticaBoldFont, 19, Colours::red};
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,6 @@
 #include "views/ScreenTable.h"
 
+#include "complianceSheet/Screen/VelkComplianceSheetView.h"
 #include "views/BirdcageScaffold/BirdcageQuestions.h"
 #include "views/ChimneyStackScaffold/ChimneyQuestions.h"
 #include "views/CommonQuestions.h"
@@ -46,6 +47,15 @@ std::unique_ptr<View> slider(const ScreenContext& context)
     return std::make_unique<SliderQuestionView>(context, question(*context.data));
 }
 
+/// The sheet lies below the workflows, so it knows no navigator.
+std::unique_ptr<View> sheet(const ScreenContext& context)
+{
+    auto view = std::make_unique<VelkComplianceSheetView>(dataAs<Book>(*context.data));
+    QObject::connect(view.get(), &VelkComplianceSheetView::startAgainWanted,
+                     [&navigator = context.navigator] { navigator.popToFirstView(); });
+    return view;
+}
+
 } // namespace
 
 std::unique_ptr<View> createView(const ScreenContext& context)
@@ -59,6 +69,7 @@ std::unique_ptr<View> createView(const ScreenContext& context)
         // Every flow.
         {ViewType::ScaffoldTypeView, tiles<Questions::ScaffoldTypeView>},
         {ViewType::TubeMaterialView, tiles<Questions::TubeMaterialView>},
+        {ViewType::VelkComplianceSheetView, sheet},
 
         // Tied scaffolds.
         {ViewType::ScaffoldHeightView, slider<Questions::ScaffoldHeightView>},

@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 using namespace lorvane;
 
@@ -47,7 +48,10 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
-        if (!playStep(driver, QString::fromStdString(line), out)) {
+        const bool done = playStep(driver, QString::fromStdString(line), out);
+        for (const QString& message : std::exchange(platform.messages, {}))
+            out << "Message: " << message << Qt::endl;
+        if (!done) {
             std::cerr << "Line " << number << ": cannot do \"" << line << "\" on \"" << driver.title().toStdString()
                       << "\"\n";
             return 1;

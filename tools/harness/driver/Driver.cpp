@@ -4,6 +4,7 @@
 #include "components/Tappable.h"
 #include "views/ViewNavigator.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaType>
@@ -145,6 +146,24 @@ bool Driver::type(const QString& id, const QString& text)
                             {});
     settle();
     return true;
+}
+
+bool Driver::pick(const QString& id, const QString& path)
+{
+    return tap(id) && answerDialog(path);
+}
+
+bool Driver::save(const QString& path)
+{
+    const qsizetype openedBefore = _platform.opened.size();
+    return tap("pdfCreate") && answerDialog(path) && _platform.opened.size() > openedBefore;
+}
+
+bool Driver::answerDialog(const QString& path)
+{
+    const bool answered = !path.isEmpty() && _platform.answerDialog(QFileInfo(path).absoluteFilePath());
+    settle();
+    return answered;
 }
 
 void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

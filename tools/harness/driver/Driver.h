@@ -37,6 +37,10 @@ public:
     bool home() { return tap("homeButton"); }
     /// Replaces the text of the first input with this object name.
     bool type(const QString& id, const QString& text);
+    /// Taps a control that asks for a picture, and answers the open dialog with the file.
+    bool pick(const QString& id, const QString& path);
+    /// Taps the sheet's save button and answers the save dialog. False too if the file could not be written.
+    bool save(const QString& path);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses at a point of the control, moves by `distance`, comes to rest and lets go.
     void drag(const QWidget* control, QPoint from, QPoint distance);
@@ -69,6 +73,8 @@ public:
     void settle();
 
 private:
+    bool answerDialog(const QString& path);
+
     ScriptedPlatform& _platform;
     Main _window;
 };

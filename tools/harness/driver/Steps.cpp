@@ -50,6 +50,8 @@ bool playStep(Driver& driver, const QString& line, QTextStream& out)
         {"back", [](const Step& step) { return step.driver.back(); }},
         {"home", [](const Step& step) { return step.driver.home(); }},
         {"type", [](const Step& step) { return step.driver.type(step.first(), step.rest()); }},
+        {"pick", [](const Step& step) { return step.driver.pick(step.first(), step.rest()); }},
+        {"save", [](const Step& step) { return step.driver.save(step.arguments); }},
         {"wait", [](const Step& step) { return step.driver.wait(step.arguments); }},
         {"pause", pause},
         {"size",

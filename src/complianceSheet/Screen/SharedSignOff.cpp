@@ -1,0 +1,67 @@
+#include "complianceSheet/Screen/SharedSignOff.h"
+
+#include "Utilities/ViewUtility.h"
+#include "model/SiteDetails.h"
+#include "platform/PictureFile.h"
+
+namespace lorvane {
+
+using ViewUtility::BitmapToByteArray;
+
+void SharedSignOff::addBlock(SignatureBlock* block)
+{
+    _signatureDetails.push_back(block);
+    connect(block, &SignatureBlock::textEdited, this, &SharedSignOff::onChangeTextInput);
+    connect(block, &SignatureBlock::checkerToggled, this, &SharedSignOff::onChangeShowCheckerSignature);
+    connect(block, &SignatureBlock::pickWanted, this, &SharedSignOff::pickPicture);
+    connect(block, &SignatureBlock::clearWanted, this,
+            [this](SignatureBlock::PictureField field) { setPicture(field, std::nullopt); });
+}
+
+void SharedSignOff::remember(const Signature& signOff, const QString& folder)
+{
+    SiteDetails::Write({
+        .membershipNo = signOff.MembershipNumberValue,
+        .contactNumber = signOff.ContractNoValue,
+        .client = signOff.ClientValue,
+        .companyName = signOff.CompanyValue,
+        .name = signOff.NameValue,
+        .position = signOff.PositionValue,
+        .siteRef = signOff.SiteReferenceValue,
+        .signature = BitmapToByteArray(signOff.SignValue),
+        .lastFileLocation = folder,
+        .checkerName = signOff.CheckerNameValue,
+        .checkerSignature = BitmapToByteArray(signOff.CheckerSignValue),
+    });
+}
+
+void SharedSignOff::onChangeTextInput(SignatureBlock::TextField field, const QString& text)
+{
+    for (SignatureBlock* block : _signatureDetails)
+        block->setText(field, text);
+}
+
+void SharedSignOff::onChangeShowCheckerSignature(bool ticked)
+{
+    _includesChecker = ticked;
+    for (SignatureBlock* block : _signatureDetails)
+        block->showChecker(ticked);
+}
+
+void SharedSignOff::pickPicture(SignatureBlock::PictureField field)
+{
+    _pickedFor = field;
+    PictureFile::pick(this, [this](const Picture& picture) { setPicture(_pickedFor, picture); });
+}
+
+void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture)
+{
+    SiteDetails stored = SiteDetails::Read().value_or(SiteDetails());
+    (field == &Signature::SignValue ? stored.signature : stored.checkerSignature) = BitmapToByteArray(picture);
+    SiteDetails::Write(stored);
+
+    for (SignatureBlock* block : _signatureDetails)
+        block->setPicture(field, picture);
+}
+
+} // namespace lorvane
