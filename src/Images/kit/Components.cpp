@@ -82,12 +82,18 @@ void closeCoupler(Scene& scene, Point first, Point firstDirection, Point second,
     jaw(second, secondDirection, apart);
 }
 
+void basePlate(Scene& scene, Point at)
+{
+    constexpr double Side = 0.16;
+    scene.panel(at + Point{-Side / 2, -Side / 2, PlateThickness}, Along * Side, Out * Side, Paint::darkSteel);
+}
+
 void footing(Scene& scene, Point foot, double soleLength)
 {
     const Point half{soleLength / 2, 0.14, 0};
     const Point top = foot + Up * BoardThickness;
     scene.box(foot - half, top + half, Paint::soleBoard);
-    scene.panel(top + Point{-0.09, -0.09, PlateThickness}, Along * 0.18, Out * 0.18, Paint::darkSteel);
+    basePlate(scene, top);
 }
 
 void standard(Scene& scene, Point foot, double height, const QColor& colour)
@@ -157,7 +163,7 @@ void mesh(Scene& scene, Line foot, double height, const QColor& colour)
     const int guards = stepsOver(length(foot.to - foot.from), 1.0);
     for (int guard = 0; guard < guards; ++guard) {
         const auto at = [&](double share) { return between(foot.from, foot.to, (guard + share) / guards); };
-        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::translucent(colour, 0.24F), 0.125);
+        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::none, 0.085);
         face.markColour = colour;
         face.edge = Paint::darkened(colour, 0.4);
     }
@@ -165,8 +171,8 @@ void mesh(Scene& scene, Line foot, double height, const QColor& colour)
 
 void netting(Scene& scene, Line foot, double height, const QColor& colour)
 {
-    Face& face = grid(scene, foot, height, Paint::translucent(colour, 0.3F), 0.25);
-    face.markColour = Paint::translucent(colour, 0.55F);
+    Face& face = grid(scene, foot, height, Paint::translucent(colour, 0.25F), 0.3);
+    face.markColour = Paint::lightened(colour, 0.25);
     face.edge = Paint::darkened(colour, 0.2);
 }
 

@@ -26,6 +26,7 @@ void brace(Scene& scene, Point from, Point to, const QColor& colour = Paint::bra
 void closeCoupler(Scene& scene, Point first, Point firstDirection, Point second, Point secondDirection,
                   const QColor& colour = Paint::darkSteel);
 
+void basePlate(Scene& scene, Point at);
 /// A base plate on a sole board, which lies on the ground at `foot`.
 void footing(Scene& scene, Point foot, double soleLength = 0.5);
 /// An upright tube on its footing.

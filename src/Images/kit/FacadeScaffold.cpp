@@ -307,6 +307,7 @@ void FacadeScaffold::buildSite(Scene& scene, FacadePermeability facade, double b
 void doubleStandard(Scene& scene, Point foot, double height, const QColor& colour)
 {
     const Point beside = Along * -(2.6 * D);
+    basePlate(scene, foot + beside + Up * BoardThickness);
     scene.tube(foot + beside + Up * BoardThickness, foot + beside + Up * height, colour);
     for (const Line& link : strips(foot, beside, Up * height, stepsOver(height, 1.3)))
         scene.add({link.from, link.to, Paint::darkSteel, D * 1.2, Tube::Kind::Solid});

@@ -1,7 +1,6 @@
 #include "Images/kit/Pen.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <numbers>
@@ -175,25 +174,22 @@ void Pen::draw(const Face& face, Span)
     QVarLengthArray<QPointF, 16> corners;
     for (const Point corner : face.corners)
         corners.append(onPage(corner));
-    const auto drawPolygon = [&](const QPen& pen, const QBrush& brush) {
-        _painter.setPen(pen);
-        _painter.setBrush(brush);
-        _painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+    const auto penOf = [&](const QColor& colour, double weight) {
+        return colour.alpha() > 0 ? QPen(colour, _outline * weight, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin)
+                                  : QPen(Qt::NoPen);
     };
-    const QPen edge = face.edge.alpha() > 0
-                          ? QPen(face.edge, _outline * EdgeWeight, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin)
-                          : QPen(Qt::NoPen);
-    drawPolygon(edge, face.fill.alpha() > 0 ? QBrush(face.fill) : QBrush());
+    _painter.setPen(penOf(face.edge, EdgeWeight));
+    _painter.setBrush(face.fill.alpha() > 0 ? QBrush(face.fill) : QBrush());
+    _painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
     if (face.marks.empty())
         return;
 
-    // One path is one stroke in a PDF.
-    QPainterPath marks;
-    for (const Line& mark : face.marks) {
-        marks.moveTo(onPage(mark.from));
-        marks.lineTo(onPage(mark.to));
-    }
-    _painter.strokePath(marks, QPen(face.markColour, _outline * MarkWeight, Qt::SolidLine, Qt::FlatCap));
+    // Separate lines are much quicker to paint than one path that crosses itself.
+    QVarLengthArray<QLineF, 64> marks;
+    for (const Line& mark : face.marks)
+        marks.append({onPage(mark.from), onPage(mark.to)});
+    _painter.setPen(penOf(face.markColour, MarkWeight));
+    _painter.drawLines(marks.data(), static_cast<int>(marks.size()));
 }
 
 } // namespace lorvane::kit

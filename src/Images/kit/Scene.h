@@ -45,7 +45,8 @@ struct Face
     Polygon corners;
     QColor fill;
     QColor edge;
-    /// Fine lines on the face: joints, courses, mesh.
+    /// Fine lines on the face: joints, courses, mesh. Many translucent lines are slow: Qt hands each to its thread
+    /// pool.
     std::vector<Line> marks;
     QColor markColour;
 };

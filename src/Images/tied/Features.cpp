@@ -225,7 +225,7 @@ FacadeScaffold buildBridge(Scene& scene, const Bridge& bridge)
     const int right = left + bridge.bays;
     const int topBeam = Lift + bridge.beams - 1;
     FacadeScaffold scaffold = scaffoldOf(ScaffoldType::Independent, right + left, Lift + bridge.liftsAbove);
-    scaffold.colours.braces = bridge.isScaffoldFaded ? Paint::steel : Paint::brace;
+    scaffold.colours.braces = bridge.braces;
     scaffold.gap = {left, bridge.bays, Lift};
     scaffold.bracedBays = {left - 1, right};
     scaffold.build(scene);
@@ -240,8 +240,6 @@ FacadeScaffold buildBridge(Scene& scene, const Bridge& bridge)
                 doubleStandard(scene, foot, scaffold.level(topBeam) + 0.3);
         }
     }
-    if (bridge.isScaffoldFaded)
-        scene.fade();
 
     scaffold.buildSite(scene, FacadePermeability::Impermeable, 0.5, 0.6);
     opening(scene, {scaffold.inner(left, 0).x + 0.7, scaffold.wallFace(), 0}, bridge.bays * scaffold.bayLength - 1.4,

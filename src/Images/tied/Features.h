@@ -39,7 +39,7 @@ struct Bridge
     int liftsAbove = 1;
     int baysEachSide = 1;
     bool hasDoubleStandards = false;
-    bool isScaffoldFaded = false;
+    QColor braces = kit::Paint::brace;
 };
 
 kit::FacadeScaffold buildBridge(kit::Scene& scene, const Bridge& bridge);

@@ -115,8 +115,8 @@ void buildAddOn(Scene& scene, ScaffoldType type, ScaffoldAddOnType addOn)
     const FacadeScaffold shorter = scaffoldOf(type, 2, 2);
     switch (addOn) {
     case ScaffoldAddOnType::None: return buildOnSite(scene, scaffold);
-    case ScaffoldAddOnType::TwoBayBridge: tied::buildBridge(scene, {.bays = 2, .isScaffoldFaded = true}); return;
-    case ScaffoldAddOnType::ThreeBayBridge: tied::buildBridge(scene, {.bays = 3, .isScaffoldFaded = true}); return;
+    case ScaffoldAddOnType::TwoBayBridge: tied::buildBridge(scene, {.bays = 2, .braces = Paint::steel}); return;
+    case ScaffoldAddOnType::ThreeBayBridge: tied::buildBridge(scene, {.bays = 3, .braces = Paint::steel}); return;
     case ScaffoldAddOnType::PavementLift:
         scaffold.colours.platforms[1] = Paint::accent;
         return tied::addHeight(scene, tied::buildPavementLift(scene, scaffold), 0, 1);
@@ -135,11 +135,9 @@ void buildPavementLift(Scene& scene, PavementLiftStabilisation stabilisation)
 
 void buildBridge(Scene& scene, int bays, int lifts, int beams)
 {
-    const FacadeScaffold scaffold = tied::buildBridge(scene, {.bays = bays,
-                                                              .beams = beams,
-                                                              .liftsAbove = lifts,
-                                                              .baysEachSide = lifts > 4 ? 2 : 1,
-                                                              .isScaffoldFaded = true});
+    const FacadeScaffold scaffold = tied::buildBridge(
+        scene,
+        {.bays = bays, .beams = beams, .liftsAbove = lifts, .baysEachSide = lifts > 4 ? 2 : 1, .braces = Paint::steel});
     tied::addHeight(scene, scaffold, scaffold.lifts - lifts, scaffold.lifts);
 }
 

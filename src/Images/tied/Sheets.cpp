@@ -24,27 +24,37 @@ void buildGirder(Scene& scene, int bays)
     constexpr double D = TubeDiameter;
     constexpr double Spacing = 1.2;
     constexpr int Panels = 4;
-    constexpr double Width = 1.6;
-    const auto at = [](double panel, int side, double down) { return Point{panel * Spacing, side * Width, -down}; };
+    constexpr double Width = 1.6; // Wider than life, or the near beam would hide a chord of the far one.
+    constexpr QColor SectionBrace{0x2F, 0x9E, 0x62};
+    const auto at = [](double panel, double across, double down) {
+        return Point{panel * Spacing, across * Width, -down};
+    };
 
     double depth = 0;
     for (const int side : {0, 1})
         depth = tied::addBridgeBeam(scene, {at(0, side, 0), at(Panels, side, 0)}, bays);
+    const auto planBrace = [&](int panel) {
+        return Line{at(panel + 0.08, 1 - panel % 2, D), at(panel + 0.92, panel % 2, D)};
+    };
+    const auto sectionBrace = [&](int panel) {
+        return Line{at(panel, 0.88, depth - D) + Along * D, at(panel, 0.12, -D) + Along * D};
+    };
     for (int panel = 0; panel <= Panels; ++panel) {
         brace(scene, at(panel, 0, -D), at(panel, 1, -D), Paint::steel);
         if (panel < Panels)
-            brace(scene, at(panel + 0.14, panel % 2, D), at(panel + 0.86, 1 - panel % 2, D));
+            brace(scene, planBrace(panel).from, planBrace(panel).to);
         if (panel % 2 == 0) {
             brace(scene, at(panel, 0, depth - D), at(panel, 1, depth - D), Paint::steel);
-            const Point beside = Along * D;
-            brace(scene, at(panel, 0, depth - D) + beside + Out * 0.15, at(panel, 1, -D) + beside - Out * 0.15,
-                  Paint::netting);
+            brace(scene, sectionBrace(panel).from, sectionBrace(panel).to, SectionBrace);
         }
     }
-    scene.label(between(at(1, 0, -D), at(1, 1, -D), 0.3), "Lacing tubes", {34, -42});
-    scene.label(between(at(2.14, 0, D), at(2.86, 1, D), 0.3), "Plan bracing", {52, -46});
-    scene.label(between(at(Panels, 0, depth - D), at(Panels, 1, -D), 0.35) + Along * D,
-                bays == 2 ? "Section bracing (*)" : "Section bracing", {-14, 62});
+
+    const auto label = [&](Line line, const QString& text, QPointF offset) {
+        scene.label(between(line.from, line.to, 0.7), text, offset);
+    };
+    label({at(1, 1, -D), at(1, 0, -D)}, "Lacing tubes", {30, -42});
+    label(planBrace(2), "Plan bracing", {44, -44});
+    label(sectionBrace(Panels), bays == 2 ? "Section bracing (*)" : "Section bracing", {-4, 58 + depth * 48});
     scene.label(at(1.5, 1, depth), bays == 2 ? "Ladder beam" : "Lattice beam", {-30, 34});
 }
 
@@ -56,6 +66,8 @@ Picture pavementLift(PavementLiftStabilisation stabilisation)
                                "TiesSecondLiftOfRedHeightImageClass"};
     return diagram(Names.at(static_cast<size_t>(stabilisation)), [=](Scene& scene) {
         tied::buildStabilisedPavementLift(scene, tied::scaffoldOf(Independent, 4, 3), stabilisation);
+        if (stabilisation == PavementLiftStabilisation::PlanBracingAtPavLift)
+            scene.label({4.8, 0.8, 2.75}, "Plan bracing", {-22, 40});
     });
 }
 

@@ -1,0 +1,169 @@
+#include "Images/StandardIndependentImageHandler.h"
+#include "Images/TiedTowerImageHandler.h"
+#include "support/Testing.h"
+
+#include <QSet>
+
+using namespace lorvane;
+
+namespace {
+
+using enum TransomType;
+using enum FacadePermeability;
+using enum ScaffoldCladding;
+using enum ScaffoldLift;
+using enum SheetPictures::Standards;
+
+constexpr bool Braced = true;
+constexpr bool Unbraced = false;
+constexpr auto NoSuchCladding = static_cast<ScaffoldCladding>(9);
+
+struct Choices
+{
+    TransomType transom;
+    bool isLedgerBraced;
+    FacadePermeability facade;
+    SheetPictures::Standards standards;
+    ScaffoldLift lift;
+    ScaffoldCladding cladding;
+    double bayLength = 2;
+};
+
+/// Empty for no picture.
+template<typename Handler>
+QString fullNameFor(const Choices& choices, bool withStamp)
+{
+    TiedFacadeScaffold scaffold;
+    scaffold.transomType = choices.transom;
+    scaffold.permeability = choices.facade;
+    scaffold.liftHeight = choices.lift;
+    scaffold.cladding = choices.cladding;
+    const Handler handler(scaffold);
+    scaffold.cladding = NoSuchCladding; // Must not reach the handler.
+
+    VelkDesignResult design;
+    design.bayLength = choices.bayLength;
+    design.isLedgerBracingRequired = choices.isLedgerBraced;
+    if (choices.standards != Single)
+        design.doubleStandardDesRes = DoubleStandardDesResult{.isFootLiftRequired = choices.standards != Double};
+    const auto picture = handler.getImageClass(design, withStamp);
+    return picture ? picture->name() : "";
+}
+
+template<typename Handler>
+void expectNames(std::initializer_list<std::pair<Choices, QString>> cases)
+{
+    for (const auto& [choices, name] : cases)
+        EXPECT_EQ(fullNameFor<Handler>(choices, false).section('/', 1), name);
+}
+
+template<typename Handler>
+void expectEveryEntryReached(const DiagramCatalogue& catalogue, bool withStamp, size_t count)
+{
+    QSet<QString> reached;
+    for (const auto transom : {TubeAndfitting, Prefabricated})
+        for (const bool isLedgerBraced : {Braced, Unbraced})
+            for (const auto facade : {Impermeable, Permeable})
+                for (const auto standards : {Single, Double, DoubleWithFootLift})
+                    for (const auto lift : {UpTo2mLift, UpTo3mLift})
+                        for (const auto cladding : {Unclad, BrickGuards, DebrisNetting, Sheeting})
+                            for (const double bay : {1.5, 1.8, 2.0})
+                                reached << fullNameFor<Handler>(
+                                    {transom, isLedgerBraced, facade, standards, lift, cladding, bay}, withStamp);
+    reached.remove("");
+
+    EXPECT_EQ(catalogue.entries.size(), count);
+    EXPECT_EQ(reached.size(), count);
+    for (const auto& entry : catalogue.entries)
+        EXPECT_TRUE(reached.contains(catalogue.title + '/' + entry.name)) << entry.name;
+}
+
+} // namespace
+
+TEST(DiagramSelection, ATowerIsNamedAfterItsFrameFacadeStandardsLiftAndCladding)
+{
+    expectNames<TiedTowerImageHandler>({
+        {{Prefabricated, Braced, Impermeable, Single, UpTo2mLift, Unclad},
+         "Prefab_Ledgerbraced_Impermeable_Single_2m_Unclad"},
+        {{Prefabricated, Unbraced, Impermeable, Double, UpTo2mLift, DebrisNetting},
+         "Prefab_Nonledgerbraced_Impermeable_DS_NoFL_2m_Netted"},
+        {{TubeAndfitting, Unbraced, Impermeable, DoubleWithFootLift, UpTo3mLift, Sheeting, 1.2},
+         "Tubeandfitting_Impermeable_DS_WithFL_3m_Sheeted"},
+        {{TubeAndfitting, Braced, Permeable, Single, UpTo3mLift, BrickGuards},
+         "Tubeandfitting_Permeable_Single_3m_Brickguard"},
+        {{TubeAndfitting, Braced, Permeable, Single, UpTo2mLift, DebrisNetting}, ""},
+        {{Prefabricated, Braced, Permeable, Single, UpTo2mLift, Sheeting}, ""},
+        {{Prefabricated, Unbraced, Impermeable, Single, UpTo2mLift, Sheeting}, ""},
+        {{TubeAndfitting, Braced, Impermeable, Single, UpTo2mLift, NoSuchCladding}, ""},
+    });
+}
+
+TEST(DiagramSelection, EachFamilyOfIndependentDiagramsHasItsOwnSpelling)
+{
+    expectNames<StandardIndependentImageHandler>({
+        {{Prefabricated, Braced, Impermeable, Single, UpTo2mLift, Unclad}, "Unclad_PreFabTrm_LegBrd_2mLift"},
+        {{Prefabricated, Unbraced, Permeable, Double, UpTo3mLift, Sheeting},
+         "Sheeted_PreFabTrm_LegBrd_Double_3mLift_NoFL"},
+        {{Prefabricated, Braced, Permeable, Single, UpTo2mLift, BrickGuards},
+         "Brickguard_PreFabTrm_LegBrd_2mLift_permeable_SingleStd"},
+        {{Prefabricated, Braced, Permeable, DoubleWithFootLift, UpTo2mLift, Unclad},
+         "Unclad_PreFabTrm_LegBrd_2mLift_permeable_DoubleStd_FL"},
+        {{Prefabricated, Unbraced, Permeable, Single, UpTo3mLift, DebrisNetting},
+         "Netting_PreFabTrm_NonLegBrd_Imper_Single_3mLift"},
+        {{Prefabricated, Unbraced, Impermeable, Double, UpTo3mLift, Unclad},
+         "UnClad_PreFabTrm_NonLegBrd_Imper_Double_3mLift_NoFL"},
+        {{Prefabricated, Unbraced, Permeable, Single, UpTo3mLift, BrickGuards},
+         "Brickguard_PreFabTrm_NonLegBrd_Perm_Single_3mLift"},
+        {{Prefabricated, Unbraced, Permeable, DoubleWithFootLift, UpTo2mLift, Unclad},
+         "UnClad_PreFabTrm_NonLegBrd_Perm_Double_2mLift_FL"},
+        {{TubeAndfitting, Unbraced, Permeable, Single, UpTo3mLift, Sheeting}, "Sheeting_Untied_3mLift_20Bays"},
+        {{TubeAndfitting, Braced, Impermeable, DoubleWithFootLift, UpTo2mLift, DebrisNetting},
+         "Netting_UnTied_2mLift_DoubleStd_Impermeable_FL"},
+        {{TubeAndfitting, Braced, Permeable, Single, UpTo3mLift, Unclad}, "Unclad_tied_SingleStd_Perm_3mLift"},
+        {{TubeAndfitting, Braced, Permeable, Double, UpTo2mLift, BrickGuards},
+         "Brickguard_tied_DoubleStd_Perm_2mLift_NoFL"},
+        {{TubeAndfitting, Braced, Impermeable, Single, UpTo2mLift, NoSuchCladding}, ""},
+    });
+}
+
+TEST(DiagramSelection, OnlyThePlainestIndependentScaffoldNeedsAnExactBayLength)
+{
+    const auto plain = [](double bayLength, SheetPictures::Standards standards = Single) {
+        return Choices{TubeAndfitting, Braced, Impermeable, standards, UpTo2mLift, Unclad, bayLength};
+    };
+    expectNames<StandardIndependentImageHandler>({
+        {plain(1.5), "Unclad_Untied_2mLift_15Bays"},
+        {plain(1.8), "Unclad_Untied_2mLift_18Bays"},
+        {plain(2.4), "Unclad_Untied_2mLift_20Bays"},
+        {plain(1.8000001), ""},
+        {plain(1.2), ""},
+        {plain(1.2, Double), "Unclad_UnTied_2mLift_DoubleStd_Impermeable_NoFL"},
+    });
+}
+
+TEST(DiagramSelection, EveryEntryOfEachCatalogueIsReachedAndNothingElse)
+{
+    expectEveryEntryReached<TiedTowerImageHandler>(TiedTowerImageAssets(), false, 102);
+    expectEveryEntryReached<TiedTowerImageHandler>(TiedTowerImageAssetsWithStamp(), true, 102);
+    expectEveryEntryReached<StandardIndependentImageHandler>(StandardIndependentImageAssets(), false, 118);
+    expectEveryEntryReached<StandardIndependentImageHandler>(StandardIndependentImageAssetsWithStamp(), true, 118);
+}
+
+TEST(DiagramSelection, AStampedDiagramIsThePlainOneWithAMarkInAnEmptyCorner)
+{
+    const QSize size(200, 180);
+    const QRect corner(0, 170, 45, 10);
+    for (const auto& [plain, stamped] :
+         {std::pair{&TiedTowerImageAssets(), &TiedTowerImageAssetsWithStamp()},
+          {&StandardIndependentImageAssets(), &StandardIndependentImageAssetsWithStamp()}}) {
+        const QString name = plain->entries.back().name;
+        const QImage without = plain->find(name)->toImage(size);
+        const QImage with = stamped->find(name)->toImage(size);
+        QImage empty = without.copy(corner);
+        empty.fill(Qt::transparent);
+
+        EXPECT_EQ(without.copy(corner), empty) << name;
+        EXPECT_NE(with.copy(corner), empty) << name;
+        EXPECT_EQ(with.copy(0, 0, size.width(), corner.top()), without.copy(0, 0, size.width(), corner.top())) << name;
+    }
+}
