@@ -163,7 +163,7 @@ void mesh(Scene& scene, Line foot, double height, const QColor& colour)
     const int guards = stepsOver(length(foot.to - foot.from), 1.0);
     for (int guard = 0; guard < guards; ++guard) {
         const auto at = [&](double share) { return between(foot.from, foot.to, (guard + share) / guards); };
-        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::none, 0.085);
+        Face& face = grid(scene, {at(0.025), at(0.975)}, height, Paint::none, 0.105);
         face.markColour = colour;
         face.edge = Paint::darkened(colour, 0.4);
     }

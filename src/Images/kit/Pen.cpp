@@ -43,6 +43,16 @@ struct Rim
         Rim{centre, side * share, bulge * share}.addArc(outline, 0, 2 * std::numbers::pi);
         return outline;
     }
+
+    /// What is seen of the end when a tube of this share of its width comes out of it.
+    QPolygonF collar(double share) const
+    {
+        const double pastSide = std::acos(share);
+        QPolygonF outline;
+        addArc(outline, -pastSide, std::numbers::pi + pastSide);
+        Rim{centre, side * share, bulge * share}.addArc(outline, std::numbers::pi, 0);
+        return outline;
+    }
 };
 
 /// The part of a tube's surface between two angles.
@@ -152,18 +162,16 @@ void Pen::drawStout(const Tube& tube, Span span)
     const QColor outline = outlineOf(tube);
     stroke(back.centre + litSide, front.centre + litSide, outline, _outline);
     _painter.drawLine(back.centre - litSide, front.centre - litSide);
-    const auto drawArc = [&](const Rim& rim) {
+    if (span.from <= 0) {
         QPolygonF arc;
-        rim.addArc(arc, 0, pi);
+        back.addArc(arc, 0, pi);
         _painter.drawPolyline(arc);
-    };
-    if (span.from <= 0)
-        drawArc(back);
+    }
     if (span.to < 1)
         return;
-    if (tube.kind == Tube::Kind::Sleeve)
-        return drawArc(front);
-    fill(front.ring(1), Paint::lightened(tube.colour, 0.4));
+    const bool isSleeve = tube.kind == Tube::Kind::Sleeve;
+    fill(isSleeve ? front.collar(std::min(1.0, TubeDiameter / tube.diameter)) : front.ring(1),
+         Paint::lightened(tube.colour, 0.4));
     _painter.setPen(Qt::NoPen);
     if (tube.kind == Tube::Kind::Hollow)
         fill(front.ring(tube.bore), outline);

@@ -206,7 +206,9 @@ void bucket(Scene& scene, Point at, const QColor& colour)
     body << QPointF(-0.17, 0.36) << QPointF(0.17, 0.36);
     scene.cutout(at, body, colour);
     scene.cutout(at, rim(0.36, 0.17, 1), Paint::darkened(colour, 0.45));
-    scene.cutout(at, arc({0, 0.36}, 0.17, 0.5), Paint::none).edge = Paint::ink;
+    QPolygonF handle = arc({0, 0.36}, 0.17, 0.5);
+    std::ranges::reverse_copy(arc({0, 0.36}, 0.16, 0.5), std::back_inserter(handle));
+    scene.cutout(at, handle, Paint::darkSteel);
 }
 
 } // namespace lorvane::kit

@@ -44,6 +44,7 @@ void buildTubeMaterial(Scene& scene, TubeMaterialType material)
 void buildBoards(Scene& scene, ScaffoldType type, ScaffoldBoards boards)
 {
 
+    constexpr std::array Rails{0.6, 1.08};
     const int bays = type == ScaffoldType::TiedTower ? 1 : 2;
     const Point run = Along * (bays == 1 ? 1.7 : 2.3);
     const double width = mainBoards(boards) * BoardWidth + 2 * D;
@@ -55,9 +56,11 @@ void buildBoards(Scene& scene, ScaffoldType type, ScaffoldBoards boards)
         const Point inner = run * frame / bays;
         addStandard(scene, inner, D, 0.55, 1.2);
         addStandard(scene, inner + Out * width, -D, 0.55, 1.2);
+        for (const double rail : Rails)
+            coupler(scene, inner + Point{0, width, rail});
         member(scene, inner + Point{-1.5 * D, -inside + 0.03, D}, inner + Point{-1.5 * D, width, D});
     }
-    for (const Point start : {Out * D, Out * (width - D), Point{0, width - D, 0.6}, Point{0, width - D, 1.08}})
+    for (const Point start : {Out * D, Out * (width - D), Point{0, width - D, Rails[0]}, Point{0, width - D, Rails[1]}})
         member(scene, start, start + run);
     toeBoard(scene, {0, width - 1.5 * D, 1.5 * D + BoardThickness},
              {run.x / 2, width - 1.5 * D, 1.5 * D + BoardThickness});
@@ -101,10 +104,6 @@ void buildTransom(Scene& scene, TransomType type)
         scene.tube(node - Up * Reach, node + Up * Reach);
         closeCoupler(scene, node, Up, ledger, Along, Paint::accent);
         scene.add({node + Up * (0.7 * D), node + Up * (2.6 * D), Paint::accent, 1.3 * D, Tube::Kind::Sleeve});
-        const Point root = node + Point{0, inward * 2, 0.7 * D};
-        scene.prism(
-            {root + Up * (1.1 * D), root + Point{0, inward * -1.3, 1.1 * D}, root + Point{0, inward * -1.3, 1.8 * D}},
-            Along * 0.008, Paint::accent);
     }
     if (type == TransomType::TubeAndfitting)
         member(scene, {3 * D, 0, D}, {3 * D, Width, D}, Paint::accent);
@@ -112,38 +111,38 @@ void buildTransom(Scene& scene, TransomType type)
         scene.box({-D / 2, 0.7 * D, 0.7 * D}, {D / 2, Width - 0.7 * D, 1.8 * D}, Paint::accent);
 }
 
-/// A tie tube from a standard to a tube that ring bolts hold to the wall. A heavy duty tie has all its fixings doubled.
+/// A tube from the standard at `node` to another that ring bolts hold to the wall.
+void addTieTube(Scene& scene, Point node, const QColor& couplers)
+{
+    constexpr double StandOff = 1.7 * D;
+    const Point crossing{node.x + D, StandOff, node.z - D};
+    scene.tube(crossing - Along * 0.28, crossing + Along * 0.34, Paint::accent);
+    for (const double along : {-0.16, 0.22}) {
+        const Point eye = crossing + Along * along;
+        const Point washer = eye - Out * (StandOff - 0.008);
+        scene.add({eye - Out * StandOff, washer, Paint::steel, D, Tube::Kind::Solid});
+        scene.add({washer, eye - Out * (D * 0.6), Paint::darkSteel, D * 0.35, Tube::Kind::Solid});
+        scene.add({eye - Along * 0.009, eye + Along * 0.009, Paint::darkSteel, D * 1.4, Tube::Kind::Sleeve});
+    }
+    scene.tube({crossing.x, 0.02, node.z}, node + Point{D, 0.2, 0}, Paint::accent);
+    closeCoupler(scene, crossing, Along, crossing + Up * D, Out, couplers);
+    closeCoupler(scene, node, Up, node + Along * D, Out, couplers);
+}
+
+/// Grade 1 has the stronger couplers of class B, and grade 2 is two ties together.
 void buildTie(Scene& scene, int grade)
 {
     constexpr std::array Duties{"up to 6.1 kN", "up to 9.1 kN", "up to 12.2 kN"};
-    constexpr double StandOff = 1.6 * D;
-    const bool isDoubled = grade == 2;
-    const QColor couplers = grade == 1 ? Paint::brace : Paint::darkSteel;
-    wall(scene, {-0.42, -0.1, -0.36}, {0.42, 0, 0.36});
-
-    scene.tube({-0.34, StandOff, -D}, {0.36, StandOff, -D}, Paint::accent);
-    for (const double along : isDoubled ? std::vector{-0.27, -0.15, 0.14, 0.26} : std::vector{-0.2, 0.18}) {
-        const Point eye{along, StandOff, -D};
-        scene.add({eye - Out * StandOff, eye - Out * (StandOff - 0.008), Paint::steel, D, Tube::Kind::Solid});
-        scene.add(
-            {eye - Out * (StandOff - 0.008), eye - Out * (D * 0.6), Paint::darkSteel, D * 0.35, Tube::Kind::Sleeve});
-        scene.add({eye - Along * 0.009, eye + Along * 0.009, Paint::darkSteel, D * 1.4, Tube::Kind::Sleeve});
-    }
-
-    const Point node{0, 0.72, 0};
-    scene.tube(Out * 0.02, node + Out * 0.26, Paint::accent);
-    closeCoupler(scene, {0, StandOff, -D}, Along, Out * StandOff, Out, couplers);
-    scene.tube(node + Point{-D, 0, -0.36}, node + Point{-D, 0, 0.6});
-    closeCoupler(scene, node - Along * D, Up, node, Out, couplers);
-    if (isDoubled) {
-        for (const double out : {-1.4 * D, 1.4 * D})
-            closeCoupler(scene, node + Out * out, Out, node + Point{0, out, -D}, Along, couplers);
-    }
+    constexpr Point Node{-D, 0.72, 0};
+    wall(scene, {-0.42, -0.1, -0.42}, {0.46, 0, 0.36});
+    scene.tube(Node - Up * 0.36, Node + Up * 0.6);
+    for (const double rise : grade == 2 ? std::vector{-0.08, 0.2} : std::vector{0.04})
+        addTieTube(scene, Node + Up * rise, grade == 1 ? Paint::brace : Paint::darkSteel);
     for (int arrow = 0; arrow <= grade; ++arrow) {
-        const Point tail{0.2 + arrow * 0.1, 0.36, -0.16};
+        const Point tail{0.26 + arrow * 0.1, 0.36, -0.2};
         scene.arrow({tail, tail + Out * 0.34});
     }
-    scene.label({0.42, 0.3, -0.5}, Duties.at(grade), {}, Paint::accent);
+    scene.label({0.46, 0.26, -0.48}, Duties.at(grade), {}, Paint::accent);
 }
 
 } // namespace

@@ -99,6 +99,7 @@ void addHeight(Scene& scene, const FacadeScaffold& scaffold, int fromLift, int t
 {
     const Point aside = Along * (0.45 + scaffold.top() * 0.025);
     const Line line{scaffold.inner(scaffold.bays, fromLift) + aside, scaffold.inner(scaffold.bays, toLift) + aside};
+    // Witness lines: faces so thin that only their edge shows.
     for (const Point end : {line.from, line.to})
         scene.panel(end - aside, aside * 1.3, Up * 0.001, Paint::none).edge = Paint::accent;
     scene.dimension(line, text, {7 + scene.textSize() * 0.27 * static_cast<double>(text.size()), 0});

@@ -65,6 +65,7 @@ void buildWorkingLoad(Scene& scene, ScaffoldType type, ScaffoldUsage usage)
         scaffold.hasInnerEdgeProtection = true;
         ground(scene, {-0.5, -0.5, 0}, scaffold.outer(1, 0) + Point{0.5, 0.5, 0});
         scaffold.build(scene);
+        scaffold.braceFace(scene, 0, 1, FacadeScaffold::Row::Inner);
     }
 
     const auto at = [&](double share) { return scaffold.onBoards(share * scaffold.bays, 1); };
@@ -76,10 +77,7 @@ void buildWorkingLoad(Scene& scene, ScaffoldType type, ScaffoldUsage usage)
         bucket(scene, at(0.55));
         bucket(scene, at(0.75));
         break;
-    case ScaffoldUsage::GeneralPurpose:
-        bucket(scene, at(0.42));
-        brickStack(scene, at(0.72), bricksLong, 4, Paint::accent);
-        break;
+    case ScaffoldUsage::GeneralPurpose: brickStack(scene, at(0.68), bricksLong, 4, Paint::accent); break;
     case ScaffoldUsage::HeavyDuty:
         for (const double out : {-0.15, 0.15})
             brickStack(scene, at(0.66) + Out * out, bricksLong + scaffold.bays, 7, Paint::accent);

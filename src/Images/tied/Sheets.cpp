@@ -52,7 +52,7 @@ void buildGirder(Scene& scene, int bays)
     const auto label = [&](Line line, const QString& text, QPointF offset) {
         scene.label(between(line.from, line.to, 0.7), text, offset);
     };
-    label({at(1, 1, -D), at(1, 0, -D)}, "Lacing tubes", {30, -42});
+    label({at(1, 0, -D), at(1, 0.6, -D)}, "Lacing tubes", {36, -50});
     label(planBrace(2), "Plan bracing", {44, -44});
     label(sectionBrace(Panels), bays == 2 ? "Section bracing (*)" : "Section bracing", {-4, 58 + depth * 48});
     scene.label(at(1.5, 1, depth), bays == 2 ? "Ladder beam" : "Lattice beam", {-30, 34});
