@@ -113,12 +113,6 @@ std::vector<double> dutiesOnOffer(double designDuty)
     return {designDuty, ClassBTieDuty, StandardTieDuty};
 }
 
-/// The area in m² that one tie of this duty can serve.
-double frequencyAt(double tieDuty, const VelkDesignResult& design)
-{
-    return tieDuty / design.tieDuty * design.tieFrequency;
-}
-
 } // namespace
 
 OptionList GetCladdingView(const ViewData& data)
@@ -172,7 +166,7 @@ OptionList GetTieFrequency(const ViewData& data)
     for (const double duty : dutiesOnOffer(design->tieDuty)) {
         const QString description =
             QString("Provide a %1 kN tie for every %2 m² of scaffolding.")
-                .arg(VelkMath::oneDecimal(duty), VelkMath::oneDecimal(frequencyAt(duty, *design)));
+                .arg(VelkMath::oneDecimal(duty), VelkMath::oneDecimal(design->tieFrequencyAt(duty)));
         options.push_back({QuestionPictures::tie(tieFor(duty)), GetTieFrequencyTitle(duty), description, duty});
     }
     return options;
@@ -191,7 +185,7 @@ void UpdateTieDutyAndFrequency(double tieDuty, VelkDesignResult* design)
 {
     if (!design || design->tieDuty == tieDuty)
         return;
-    design->tieFrequency = frequencyAt(tieDuty, *design);
+    design->tieFrequency = design->tieFrequencyAt(tieDuty);
     design->tieDuty = tieDuty;
     design->tieDutyClassification = getTieDutyClassification(tieDuty);
 }

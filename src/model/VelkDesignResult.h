@@ -38,6 +38,8 @@ public:
 
     bool hasDoubleStandards() const { return doubleStandardDesRes->has_value(); }
     bool hasFootLift() const { return hasDoubleStandards() && doubleStandardDesRes->value().isFootLiftRequired; }
+    /// The area in m² that one tie can serve if ties of this duty are used.
+    double tieFrequencyAt(double duty) const { return duty / tieDuty * tieFrequency; }
 
     /// With single standards.
     Field<double> safeHeight{this, "safeHeight"};

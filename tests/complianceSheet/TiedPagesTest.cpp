@@ -323,6 +323,18 @@ TEST_F(TiedPages, FanKeepsTheCalculatedDutyAndThePlainHeight)
     EXPECT_TRUE(mentions(fanPage(), "a maximum height of 2.0 m to the top lift"));
 }
 
+TEST_F(TiedPages, FanAsksForTheTiesThatMakeUpForAHalvedDuty)
+{
+    design->bayLength = 2;
+    design->calculatedTieDuty = 8;
+    setTieDuty(6.1);
+    design->tieFrequency = 6.1 / 8 * 16;
+    EXPECT_FALSE(mentions(fanPage(), "Additional ties")) << "lowered by the user, but the page keeps the full duty";
+
+    design->tieFrequency = design->tieFrequency / 2;
+    EXPECT_TRUE(mentions(fanPage(), "Additional ties are required: provide 1 tie per 8.0 m²."));
+}
+
 TEST_F(TiedPages, BridgeBeamsFollowTheLiftsCarried)
 {
     struct Case

@@ -41,6 +41,9 @@ double frameFactor(const SamplePage& page)
 {
     if (page.carries == IndependentAddonType::LoadingBay || page.carries == IndependentAddonType::LadderAccess)
         return 0.85;
+    // The search takes a sheeted scaffold as tube and fitting, and later re-reads it by its own transoms.
+    if (page.cladding == ScaffoldCladding::Sheeting)
+        return 1;
     switch (page.frame) {
     case Frame::BracedUnits: return 0.96;
     case Frame::UnbracedUnits: return 1.06;

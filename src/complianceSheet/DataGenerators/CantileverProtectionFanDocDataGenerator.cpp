@@ -40,8 +40,12 @@ void CantileverProtectionFanDocDataGenerator::PrepareResultPane()
 
     // The fan's lift has ties at fixed places, so a lower duty that the user chose along with more ties is no use here.
     const double duty = design().calculatedTieDuty;
-    addResult("Ties", {tick("The lift supporting the fan must be tied at alternate (ledger-braced) standards with "
-                            + tieDutyAndClass(duty, getTieDutyClassification(duty)) + " ties")});
+    addResult("Ties",
+        {
+            tick("The lift supporting the fan must be tied at alternate (ledger-braced) standards with "
+                 + tieDutyAndClass(duty, getTieDutyClassification(duty)) + " ties"),
+            exclamation(getAdditionalTies(scaffold().liftHeight, design(), duty)),
+        });
 }
 
 void CantileverProtectionFanDocDataGenerator::PrepareLocation()

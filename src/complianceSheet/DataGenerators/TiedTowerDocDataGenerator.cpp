@@ -1,7 +1,6 @@
 #include "complianceSheet/DataGenerators/TiedTowerDocDataGenerator.h"
 
 #include "Images/TiedTowerImageHandler.h"
-#include "Utilities/NumberComparer.h"
 #include "complianceSheet/DataGenerators/Wording.h"
 
 namespace lorvane {
@@ -25,18 +24,10 @@ void TiedTowerDocDataGenerator::PrepareResultPane()
     addResult("Ties",
         {
             tick(tiedAtEndStandards(design())),
-            exclamation(getAdditionalTies()),
+            exclamation(getAdditionalTies(scaffold().liftHeight, design(), design().tieDuty)),
             tick("Maximum " + tieLineSpacing(scaffold().liftHeight, design().tiePattern)),
             tick(onlyIf(design().isTopLiftTied, "Tied at the top lift at both standards")),
         });
-}
-
-/// A duty that the search halved, or the user lowered, is safe only together with the ties that make up for it.
-QString TiedTowerDocDataGenerator::getAdditionalTies() const
-{
-    const double plainFrequency = plainTieFrequency(scaffold().liftHeight, design().bayLength);
-    return onlyIf(NumberComparer::isLessThan(design().tieFrequency, plainFrequency),
-        "Additional ties are required: provide 1 tie per " + getTieFrequency() + " m²");
 }
 
 void TiedTowerDocDataGenerator::PrepareAddOns()

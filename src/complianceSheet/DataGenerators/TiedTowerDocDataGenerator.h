@@ -16,8 +16,6 @@ private:
     void PrepareResultPane() override;
     void PrepareAddOns() override;
     void PrepareCriteria() override;
-
-    QString getAdditionalTies() const;
 };
 
 } // namespace lorvane

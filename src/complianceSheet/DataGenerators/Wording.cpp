@@ -142,6 +142,13 @@ QString getExtraTies(const VelkDesignResult& design)
         ". Additional ties are required to reduce the tie duty pro-rata");
 }
 
+QString getAdditionalTies(ScaffoldLift lift, const VelkDesignResult& design, double duty)
+{
+    const double frequency = design.tieFrequencyAt(duty);
+    return onlyIf(NumberComparer::isLessThan(frequency, plainTieFrequency(lift, design.bayLength)),
+        "Additional ties are required: provide 1 tie per " + VelkMath::oneDecimal(frequency) + " m²");
+}
+
 QString tiedAtEndStandards(const VelkDesignResult& design)
 {
     return "Tied at the end standards with " + tieDutyAndClass(design.tieDuty, design.tieDutyClassification) + " ties"

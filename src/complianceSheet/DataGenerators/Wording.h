@@ -60,6 +60,9 @@ QString getGuardRails(ScaffoldLift lift, ScaffoldCladding cladding);
 QString tieDutyAndClass(double tieDuty, TieDutyClassification classification);
 /// A further sentence where no tie is strong enough, else empty.
 QString getExtraTies(const VelkDesignResult& design);
+/// A duty that the search halved, or the user lowered, is safe only together with the ties that make up for it.
+/// Empty if ties of `duty` at the usual places are enough.
+QString getAdditionalTies(ScaffoldLift lift, const VelkDesignResult& design, double duty);
 QString tiedAtEndStandards(const VelkDesignResult& design);
 /// "4.0 m between tie lines (tied at alternate lifts)"
 QString tieLineSpacing(ScaffoldLift lift, TiePattern pattern);
