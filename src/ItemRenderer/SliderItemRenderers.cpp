@@ -10,6 +10,9 @@ namespace lorvane {
 
 namespace {
 
+/// Labels stand to the right of the dashes, so that the two stay apart however closely a list is packed.
+constexpr int DashLane = 9;
+
 TextStyle styleOf(const QString& entry)
 {
     return entry == "|" ? TextStyle::smallText : TextStyle::tickLabel;
@@ -17,20 +20,25 @@ TextStyle styleOf(const QString& entry)
 
 } // namespace
 
-QSize SliderItemRenderer::sizeOf(const QString& entry)
+QSize SliderItemRenderer::sizeOf(const QString& entry) const
 {
-    return {QFontMetrics(fontOf(styleOf(entry))).horizontalAdvance(entry),
+    return {indentOf(entry) + QFontMetrics(fontOf(styleOf(entry))).horizontalAdvance(entry),
             QFontMetrics(fontOf(TextStyle::tickLabel)).height()};
+}
+
+int SliderItemRenderer::indentOf(const QString& entry) const
+{
+    return orientation == Qt::Vertical && !hidesDashes && entry != "-" ? DashLane : 0;
 }
 
 void SliderItemRenderer::paint(QPainter& painter, const QRectF& slot, const QString& entry) const
 {
     if (!SetVisibility(entry))
         return;
-    const Qt::Alignment alignment = orientation == Qt::Vertical ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     painter.setFont(fontOf(styleOf(entry)));
     painter.setPen(colourOf(styleOf(entry)));
-    painter.drawText(slot.translated(SetPaddingLeft(entry), 0), alignment.toInt() | Qt::TextDontClip, entry);
+    painter.drawText(slot.translated(SetPaddingLeft(entry) + indentOf(entry), 0), Qt::AlignVCenter | Qt::TextDontClip,
+                     entry);
 }
 
 void SliderItemRenderer::tap(QObject* list, int index) const

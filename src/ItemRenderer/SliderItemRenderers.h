@@ -12,7 +12,8 @@ namespace lorvane {
 struct SliderItemRenderer
 {
     /// A hidden entry keeps its size, and so its place in the list.
-    static QSize sizeOf(const QString& entry);
+    QSize sizeOf(const QString& entry) const;
+    int indentOf(const QString& entry) const;
 
     bool SetVisibility(const QString& entry) const { return !hidesDashes || entry != "-"; }
     int SetPaddingLeft(const QString& entry) const { return SetVisibility(entry) ? 0 : -6; }

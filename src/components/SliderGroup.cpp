@@ -32,7 +32,7 @@ void SliderGroup::setStops(SliderStops stops)
     _largestEntry = {};
     QStringList labels;
     for (const QString& entry : std::as_const(_entries)) {
-        _largestEntry = _largestEntry.expandedTo(SliderItemRenderer::sizeOf(entry));
+        _largestEntry = _largestEntry.expandedTo(_renderer.sizeOf(entry));
         if (entry != tickPlaceholder(_renderer.orientation))
             labels << entry;
     }
@@ -44,7 +44,7 @@ void SliderGroup::setStops(SliderStops stops)
 QRectF SliderGroup::entryRect(int index) const
 {
     const QPointF level = _slider->pos() + _slider->centreOf(isVertical() ? _slider->maximum() - index : index);
-    const QSizeF size = isVertical() ? _largestEntry : SliderItemRenderer::sizeOf(_entries.at(index));
+    const QSizeF size = isVertical() ? _largestEntry : _renderer.sizeOf(_entries.at(index));
     QRectF slot({}, size);
     slot.moveCenter(level);
     if (isVertical())
@@ -60,7 +60,7 @@ int SliderGroup::entriesLength() const
         return static_cast<int>(_entries.size()) * _largestEntry.height();
     int length = 0;
     for (const QString& entry : _entries)
-        length += SliderItemRenderer::sizeOf(entry).width();
+        length += _renderer.sizeOf(entry).width();
     return length;
 }
 
@@ -68,7 +68,7 @@ QSize SliderGroup::minimumSizeHint() const
 {
     constexpr int Frame = Border + Thickness + Border;
     if (!isVertical())
-        return {_slider->maximum() * _largestEntry.width() * 2 / 3 + Thickness, Frame + _largestEntry.height()};
+        return {_slider->maximum() * _largestEntry.width() + Thickness, Frame + _largestEntry.height()};
     const auto visible = std::ranges::count_if(_entries, [&](auto& entry) { return _renderer.SetVisibility(entry); });
     return {Frame + _largestEntry.width(), static_cast<int>(visible - 1) * _largestEntry.height() + Thickness};
 }

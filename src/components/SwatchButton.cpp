@@ -10,7 +10,10 @@ namespace lorvane {
 
 namespace {
 
-constexpr int Padding = 5;
+/// Before the swatch and before the caption: tight on a phone, roomier in a button at least RoomyWidth wide.
+constexpr int TightPadding = 4;
+constexpr int RoomyPadding = 10;
+constexpr int RoomyWidth = 140;
 
 struct Format
 {
@@ -38,7 +41,7 @@ SwatchButton::SwatchButton(Picture swatch, const QString& caption, Size size, QW
 QSize SwatchButton::sizeHint() const
 {
     const Format format = formatOf(_size);
-    return {format.swatch + fontMetrics().horizontalAdvance(text()) + 3 * Padding, format.height};
+    return {format.swatch + fontMetrics().horizontalAdvance(text()) + 3 * TightPadding, format.height};
 }
 
 void SwatchButton::paintEvent(QPaintEvent* /*event*/)
@@ -47,10 +50,11 @@ void SwatchButton::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     Styles::white3d.paint(painter, rect(), state());
 
-    const QRect content = rect().adjusted(Padding, 0, 0, -qRound(Styles::white3d.relief));
+    const int padding = width() < RoomyWidth ? TightPadding : RoomyPadding;
+    const QRect content = rect().adjusted(padding, 0, 0, -qRound(Styles::white3d.relief));
     PictureCache::paint(painter, _swatch, QRect(content.topLeft(), QSize(format.swatch, content.height())));
     painter.setPen(colourOf(format.style));
-    painter.drawText(content.adjusted(format.swatch + Padding, 0, 0, 0), Qt::AlignVCenter, text());
+    painter.drawText(content.adjusted(format.swatch + padding, 0, 0, 0), Qt::AlignVCenter, text());
 }
 
 } // namespace lorvane

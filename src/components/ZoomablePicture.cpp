@@ -16,9 +16,9 @@ namespace {
 constexpr double WheelNotch = QWheelEvent::DefaultDeltasPerStep;
 constexpr double ZoomPerWheelNotch = 1.2;
 
-/// Past these there is nothing more to see, and the painter's coordinates would overflow or vanish.
+/// Past these there is nothing more to see, while painting grows slow and coordinates overflow or vanish.
 constexpr double SmallestDrawnZoom = 0.001;
-constexpr double LargestDrawnZoom = 200;
+constexpr double LargestDrawnZoom = 50;
 
 /// Holds an offset so that no edge of the picture comes further in than the widget's.
 double heldInView(double offset, double pictureLength, double viewLength)

@@ -31,7 +31,7 @@ constexpr TextFormat formatOf(TextStyle style)
     case tileDescription: return {helveticaLightFont, 16, Theme::ink};
     case actionBarTitle: return {lubalinFont, 23, Theme::paper};
     case tickLabel: return {helveticaBoldFont, 15, Theme::quietInk};
-    case readOut: return {helveticaBoldFont, 34, Theme::tint};
+    case readOut: return {helveticaBoldFont, 30, Theme::tint};
     case complianceSheetTitle: return {lubalinFont, 26, Colours::grey};
     case complianceParagraphText: return {helveticaLightFont, 15, Theme::ink};
     case complianceParagraphText_Italic: return {helveticaLightItalicFont, 15, Theme::ink};

@@ -50,6 +50,14 @@ void BoardsView::showBoards()
     _descriptionText->setText(SliderScales::description(boards()));
 }
 
+int BoardsView::widestTextRow() const
+{
+    int widestTitle = 0;
+    for (const SliderStop& stop : _group->slider()->stops())
+        widestTitle = std::max(widestTitle, _titleText->fontMetrics().horizontalAdvance(stop.title));
+    return widestTitle + WordSpace + _descriptionText->sizeHint().width();
+}
+
 void BoardsView::nextView()
 {
     record<TiedFacadeScaffold>()->boards = boards();
@@ -58,12 +66,14 @@ void BoardsView::nextView()
 
 void BoardsView::SetImageSize()
 {
-    const bool sideBySide = SliderSizing::boardsTextsSideBySide(width(), Platform::current().screenDpi());
+    // Eight inches of a coarse screen can still be too few pixels for one row.
+    const int sliderWidth = SliderSizing::boardsSliderWidth(width(), ticksOf(*_group));
+    const bool sideBySide =
+        SliderSizing::boardsTextsSideBySide(width(), Platform::current().screenDpi()) && widestTextRow() <= sliderWidth;
     _texts->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 
     const int textsHeight = _texts->sizeHint().height();
     const int groupHeight = _group->minimumSizeHint().height();
-    const int sliderWidth = SliderSizing::boardsSliderWidth(width(), ticksOf(*_group));
     const QRect stage = stageFor({sliderWidth, sliderWidth + textsHeight + groupHeight});
 
     const QRect picture = stage.adjusted(0, 0, 0, -textsHeight - groupHeight);

@@ -20,6 +20,7 @@ private:
     void SetImageSize() override;
     ScaffoldBoards boards() const;
     void showBoards();
+    int widestTextRow() const;
 
     std::map<ScaffoldBoards, Picture> _boardsImages;
     QBoxLayout* _texts;

@@ -8,8 +8,10 @@
 #include "model/TiedFacadeScaffold.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 
 #include <array>
+#include <map>
 
 namespace lorvane {
 
@@ -17,7 +19,6 @@ namespace {
 
 using enum WindZone;
 using Theme::Gap;
-using Theme::Margin;
 
 struct Entry
 {
@@ -28,8 +29,8 @@ struct Entry
 /// From the calmest to the windiest.
 constexpr std::array<Entry, 4> Zones{{{"Green", Green}, {"Yellow", Yellow}, {"Orange", Orange}, {"Red", Red}}};
 
-/// In rows of four, which leaves every column in alphabetical order.
-constexpr int CityColumns = 4;
+/// The zones make one row, and the cities four more, with every column in alphabetical order.
+constexpr int Columns = 4;
 constexpr std::array<Entry, 16> Cities{{
     // clang-format off
     {"Belfast", Yellow},   {"Birmingham", Green}, {"Bristol", Green},    {"Cambridge", Green},
@@ -62,15 +63,14 @@ WindMapOfflineView::WindMapOfflineView(const ScreenContext& context) : Screen(co
     column->setContentsMargins({});
     column->setSpacing(Gap);
     column->addStretch();
-    column->addWidget(
-        new Label("This map is indicative. When in doubt, take the windier zone.", TextStyle::strongText));
+    column->addWidget(new Label("This map is indicative. If in doubt, take the windier zone.", TextStyle::strongText));
     column->addLayout(makeZoneButtons());
     column->addLayout(makeCityEntries());
     column->addWidget(hint);
     column->addStretch();
 
     auto* parts = new QHBoxLayout(this);
-    parts->setContentsMargins(Margin, Gap, Margin, Gap);
+    parts->setContentsMargins(Gap, Gap, Gap, Gap);
     parts->setSpacing(Gap);
     parts->setSizeConstraint(QLayout::SetNoConstraint);
     parts->addWidget(card, 1);
@@ -104,14 +104,29 @@ QLayout* WindMapOfflineView::makeCityEntries()
         auto* entry = new SwatchButton(WindPictures::zoneSwatch(zone), text, SwatchButton::Size::Small);
         entry->setAccessibleName(QString("%1, %2 zone").arg(text, QVariant::fromValue(zone).toString()));
         pickOnTap(entry, zone);
-        grid->addWidget(entry, index / CityColumns, index % CityColumns);
+        grid->addWidget(entry, index / Columns, index % Columns);
         ++index;
     }
     return grid;
 }
 
+void WindMapOfflineView::keyPressEvent(QKeyEvent* event)
+{
+    static const std::map<int, int> Steps{
+        {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -Columns}, {Qt::Key_Down, Columns}};
+    const auto step = Steps.find(event->key());
+    if (step == Steps.end()) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    const qsizetype focused = _controls.indexOf(focusWidget());
+    if (QWidget* target = _controls.value(focused < 0 ? 0 : focused + step->second))
+        target->setFocus(Qt::TabFocusReason);
+}
+
 void WindMapOfflineView::pickOnTap(Tappable* control, WindZone zone)
 {
+    _controls << control;
     connect(control, &Tappable::clicked, this, [this, zone] {
         const auto scaffold = record<TiedFacadeScaffold>();
         auto wind = std::dynamic_pointer_cast<OffLineWindMap>(scaffold->windFactor.get());

@@ -13,10 +13,16 @@ class WindMapOfflineView final : public Screen
 public:
     explicit WindMapOfflineView(const ScreenContext& context);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLayout* makeZoneButtons();
     QLayout* makeCityEntries();
     void pickOnTap(Tappable* control, WindZone zone);
+
+    /// Row by row, for the arrow keys.
+    QWidgetList _controls;
 };
 
 } // namespace lorvane

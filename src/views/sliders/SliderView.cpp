@@ -97,7 +97,8 @@ void SliderView::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     _footerTexts->setDirection(isPortrait() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    const int footerHeight = std::max(_footer->heightForWidth(width()), _footer->minimumSizeHint().height());
+    const int footerHeight =
+        _footer->hasHeightForWidth() ? _footer->heightForWidth(width()) : _footer->sizeHint().height();
     _footer->setGeometry(0, height() - footerHeight, width(), footerHeight);
     SetImageSize();
 }
