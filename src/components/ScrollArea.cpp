@@ -154,6 +154,11 @@ void ScrollArea::resizeEvent(QResizeEvent* event)
 
 void ScrollArea::wheelEvent(QWheelEvent* event)
 {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) { // A zoom, for whatever lies around the area.
+        event->ignore();
+        return;
+    }
+
     const auto larger = [](QPoint delta) { return std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y(); };
 
     // A touchpad sends a stream of tiny movements; a step for each would shoot to the end.

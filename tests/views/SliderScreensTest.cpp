@@ -11,6 +11,7 @@
 #include "views/Screen.h"
 #include "views/ViewNavigator.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -45,21 +46,23 @@ protected:
     QString picture() { return driver.named<PictureView>("picture")->picture()->name(); }
     QRect areaOf(const QWidget* widget) { return {widget->mapTo(&screen(), QPoint()), widget->size()}; }
 
-    /// Every text and control is whole, inside the screen and clear of the others.
+    /// Every text and control can be seen whole, and is clear of the others.
     void expectTidy()
     {
-        QList<QRect> taken;
-        for (const QWidget* widget : screen().findChildren<QWidget*>()) {
+        QWidgetList checked;
+        for (QWidget* widget : screen().findChildren<QWidget*>()) {
             const auto* label = qobject_cast<const QLabel*>(widget);
             const bool isControl = qobject_cast<const Tappable*>(widget) || qobject_cast<const SliderGroup*>(widget);
             if (!widget->isVisible() || !(label || isControl))
                 continue;
 
             SCOPED_TRACE(label ? label->text() : widget->metaObject()->className());
+            driver.scrollIntoView(widget);
             const QRect area = areaOf(widget);
-            EXPECT_TRUE(screen().rect().contains(area));
-            EXPECT_TRUE(std::ranges::none_of(taken, [&](const QRect& other) { return other.intersects(area); }));
-            taken << area;
+            EXPECT_EQ(widget->visibleRegion().boundingRect(), widget->rect());
+            for (const QWidget* other : std::as_const(checked))
+                EXPECT_FALSE(other->visibleRegion().translated(areaOf(other).topLeft()).intersects(area));
+            checked << widget;
 
             if (label && label->wordWrap())
                 EXPECT_GE(area.height(), label->heightForWidth(area.width()));
@@ -222,7 +225,7 @@ TEST_F(SliderScreens, TheWindMapPicksAZoneByColourOrCity)
     EXPECT_EQ(wind->windZone, WindZone::Red);
 }
 
-TEST_F(SliderScreens, TheWindMapZoomsByPinchAndThenFollowsOneFinger)
+TEST_F(SliderScreens, TheWindMapFollowsPinchDragAndCtrlWheel)
 {
     open<TiedTower>(ViewType::WindMapOfflineView);
     const auto* map = screen().findChild<ZoomablePicture*>();
@@ -230,18 +233,27 @@ TEST_F(SliderScreens, TheWindMapZoomsByPinchAndThenFollowsOneFinger)
     const QPoint centre = map->mapTo(&driver.window(), map->rect().center());
     QPointingDevice* device = QTest::createTouchDevice();
     const auto fingers = [&] { return QTest::touchEvent(driver.window().windowHandle(), device); };
+    const QWidget* city = driver.find<SwatchButton>([](auto& button) { return button.text() == "Edinburgh"; });
+    const QPoint onCity = city->mapTo(&driver.window(), city->rect().center());
 
-    fingers().press(0, centre);
-    fingers().move(0, centre).press(1, centre + QPoint(100, 0));
+    fingers().press(0, onCity);
+    fingers().move(0, onCity).press(1, onCity + QPoint(100, 0));
     for (int span = 100; span <= 300; span += 20)
-        fingers().move(0, centre).move(1, centre + QPoint(span, 0));
-    fingers().release(0, centre).release(1, centre + QPoint(300, 0));
+        fingers().move(0, onCity).move(1, onCity + QPoint(span, 0));
+    fingers().release(0, onCity).release(1, onCity + QPoint(300, 0));
+    ASSERT_EQ(screen().type(), ViewType::WindMapOfflineView) << "a pinch is no tap";
     EXPECT_NEAR(map->pictureRect().width(), 3 * fitted.width(), 0.01);
 
     fingers().press(0, centre);
     fingers().move(0, centre + QPoint(0, 80));
     fingers().release(0, centre + QPoint(0, 80));
     EXPECT_NEAR(map->pictureRect().center().y(), fitted.center().y() + 80, 0.01);
+
+    QWheelEvent wheel(onCity, driver.window().mapToGlobal(onCity), {}, {0, -120}, {}, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(driver.window().windowHandle(), &wheel);
+    EXPECT_LT(map->pictureRect().width(), 2.9 * fitted.width());
 }
 
 TEST_F(SliderScreens, NothingIsClippedOrOverlapsAtAnySize)
@@ -258,7 +270,14 @@ TEST_F(SliderScreens, NothingIsClippedOrOverlapsAtAnySize)
              {ViewType::WindMapOfflineView, widest},
          }) {
         open(view, record);
-        for (const QSize size : {QSize(480, 810), {810, 480}, {1920, 1080}, {768, 1024}, {640, 600}, {1280, 800}}) {
+        for (const QSize size : {QSize(480, 810),
+                                 {810, 480},
+                                 {1920, 1080},
+                                 {768, 1024},
+                                 {640, 600},
+                                 {360, 400},
+                                 {360, 640},
+                                 {1280, 800}}) {
             SCOPED_TRACE(QString("%1 at %2 × %3").arg(driver.title()).arg(size.width()).arg(size.height()));
             ASSERT_TRUE(driver.resize(size));
             expectTidy();

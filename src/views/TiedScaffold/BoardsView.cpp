@@ -78,7 +78,7 @@ void BoardsView::SetImageSize()
 
     const QRect picture = stage.adjusted(0, 0, 0, -textsHeight - groupHeight);
     placePicture(picture);
-    _texts->parentWidget()->setGeometry(stage.adjusted(0, picture.height(), 0, -groupHeight));
+    _texts->parentWidget()->setGeometry(0, picture.bottom() + 1, width(), textsHeight);
     _group->setGeometry(stage.adjusted(0, picture.height() + textsHeight, 0, 0));
 }
 

@@ -3,138 +3,93 @@
 #include "Images/WindPictures.h"
 #include "components/Container.h"
 #include "components/Label.h"
-#include "components/SwatchButton.h"
+#include "components/ScrollArea.h"
 #include "components/ZoomablePicture.h"
 #include "model/TiedFacadeScaffold.h"
+#include "views/WindMap/ZoneChoices.h"
 
-#include <QGridLayout>
-#include <QKeyEvent>
-
-#include <array>
-#include <map>
+#include <QBoxLayout>
 
 namespace lorvane {
 
 namespace {
 
-using enum WindZone;
 using Theme::Gap;
 
-struct Entry
-{
-    const char* text;
-    WindZone zone;
-};
-
-/// From the calmest to the windiest.
-constexpr std::array<Entry, 4> Zones{{{"Green", Green}, {"Yellow", Yellow}, {"Orange", Orange}, {"Red", Red}}};
-
-/// The zones make one row, and the cities four more, with every column in alphabetical order.
-constexpr int Columns = 4;
-constexpr std::array<Entry, 16> Cities{{
-    // clang-format off
-    {"Belfast", Yellow},   {"Birmingham", Green}, {"Bristol", Green},    {"Cambridge", Green},
-    {"Edinburgh", Yellow}, {"Cardiff", Green},    {"Hull", Green},       {"Glasgow", Yellow},
-    {"Leeds", Green},      {"Leicester", Green},  {"Liverpool", Green},  {"London", Green},
-    {"Manchester", Green}, {"Norwich", Green},    {"Nottingham", Green}, {"Southampton", Green},
-    // clang-format on
-}};
-
-constexpr int ButtonGap = 4;
-constexpr int WidestChoices = 680;
+constexpr int NarrowestPanel = 240;
+constexpr int WidestPanel = 680;
+/// Of the room, so that the map keeps a useful size.
+constexpr double GreatestPanelShare = 0.6;
 
 } // namespace
 
-WindMapOfflineView::WindMapOfflineView(const ScreenContext& context) : Screen(context, "Select the site wind exposure")
+WindMapOfflineView::WindMapOfflineView(const ScreenContext& context)
+    : Screen(context, "Select the site wind exposure"), _mapCard(new Container(Styles::white3d, this)),
+      _panel(new ScrollArea(this)), _choices(new ZoneChoices),
+      _hint(new Label("Tap the colour that covers your site, or the city that it is in. Pinch the map, or scroll with "
+                      "Ctrl held, to zoom it.",
+                      TextStyle::smallText))
 {
     auto* map = new ZoomablePicture(WindPictures::windZoneMap());
     map->setAccessibleName("Map of the wind zones");
     map->takeZoomGesturesOf(this);
-    auto* card = new Container(Styles::white3d);
-    auto* cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(Gap / 2, Gap / 2, Gap / 2, Gap / 2);
-    cardLayout->addWidget(map);
+    auto* card = new QVBoxLayout(_mapCard);
+    card->setContentsMargins(Gap / 2, Gap / 2, Gap / 2, Gap / 2);
+    card->addWidget(map);
 
-    auto* hint = new Label("Tap the colour that covers your site, or the city that it is in. Pinch the map, or scroll "
-                           "with Ctrl held, to zoom it.",
-                           TextStyle::smallText);
-    auto* choices = new QWidget(this);
-    auto* column = new QVBoxLayout(choices);
+    auto* column = new QVBoxLayout(new QWidget);
     column->setContentsMargins({});
     column->setSpacing(Gap);
     column->addStretch();
     column->addWidget(new Label("This map is indicative. If in doubt, take the windier zone.", TextStyle::strongText));
-    column->addLayout(makeZoneButtons());
-    column->addLayout(makeCityEntries());
-    column->addWidget(hint);
+    column->addWidget(_choices);
+    column->addWidget(_hint);
     column->addStretch();
+    _panel->setWidget(column->parentWidget());
+    _panel->setWidgetResizable(true);
+    _panel->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(_choices);
 
-    auto* parts = new QHBoxLayout(this);
-    parts->setContentsMargins(Gap, Gap, Gap, Gap);
-    parts->setSpacing(Gap);
-    parts->setSizeConstraint(QLayout::SetNoConstraint);
-    parts->addWidget(card, 1);
-    parts->addWidget(choices);
-    connect(this, &View::orientationChanged, this, [=](bool portrait) {
-        parts->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-        parts->setStretchFactor(choices, portrait ? 0 : 1);
-        choices->setMaximumWidth(portrait ? QWIDGETSIZE_MAX : WidestChoices);
-        hint->setVisible(!portrait);
+    connect(_choices, &ZoneChoices::zonePicked, this, &WindMapOfflineView::pickZone);
+    connect(_choices, &ZoneChoices::focusMoved, _panel,
+            [this](QWidget* button) { _panel->ensureWidgetVisible(button); });
+    connect(_panel, &ScrollArea::stepWanted, _panel, [this](ScrollArea::Step step) {
+        _panel->setPosition(_panel->position() + static_cast<int>(step) * Theme::FingerSize);
     });
 }
 
-QLayout* WindMapOfflineView::makeZoneButtons()
+void WindMapOfflineView::pickZone(WindZone zone)
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(ButtonGap);
-    for (const auto& [text, zone] : Zones) {
-        auto* button = new SwatchButton(WindPictures::zoneSwatch(zone), text, SwatchButton::Size::Large);
-        button->setAnswer(QVariant::fromValue(zone));
-        pickOnTap(button, zone);
-        row->addWidget(button);
-    }
-    return row;
+    const auto scaffold = record<TiedFacadeScaffold>();
+    auto wind = std::dynamic_pointer_cast<OffLineWindMap>(scaffold->windFactor.get());
+    if (!wind)
+        wind = scaffold->switchToOfflineWindMap();
+    wind->windZone = zone;
+    moveOn();
 }
 
-QLayout* WindMapOfflineView::makeCityEntries()
+QSize WindMapOfflineView::panelSize(QSize room) const
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(ButtonGap);
-    for (int index = 0; const auto& [text, zone] : Cities) {
-        auto* entry = new SwatchButton(WindPictures::zoneSwatch(zone), text, SwatchButton::Size::Small);
-        entry->setAccessibleName(QString("%1, %2 zone").arg(text, QVariant::fromValue(zone).toString()));
-        pickOnTap(entry, zone);
-        grid->addWidget(entry, index / Columns, index % Columns);
-        ++index;
-    }
-    return grid;
+    if (isPortrait())
+        return {room.width(),
+                std::min(_panel->widget()->heightForWidth(room.width()), qRound(room.height() * GreatestPanelShare))};
+    const bool fullWidthFits = _choices->fullWidth() <= room.width() * GreatestPanelShare;
+    return {std::clamp(room.width() / 2, fullWidthFits ? _choices->fullWidth() : NarrowestPanel, WidestPanel),
+            room.height()};
 }
 
-void WindMapOfflineView::keyPressEvent(QKeyEvent* event)
+void WindMapOfflineView::resizeEvent(QResizeEvent* event)
 {
-    static const std::map<int, int> Steps{
-        {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -Columns}, {Qt::Key_Down, Columns}};
-    const auto step = Steps.find(event->key());
-    if (step == Steps.end()) {
-        Screen::keyPressEvent(event);
-        return;
-    }
-    const qsizetype focused = _controls.indexOf(focusWidget());
-    if (QWidget* target = _controls.value(focused < 0 ? 0 : focused + step->second))
-        target->setFocus(Qt::TabFocusReason);
-}
+    Screen::resizeEvent(event);
+    const QRect room = rect().adjusted(Gap, Gap, -Gap, -Gap);
+    _hint->setVisible(!isPortrait());
+    _choices->reflow(panelSize(room.size()).width());
 
-void WindMapOfflineView::pickOnTap(Tappable* control, WindZone zone)
-{
-    _controls << control;
-    connect(control, &Tappable::clicked, this, [this, zone] {
-        const auto scaffold = record<TiedFacadeScaffold>();
-        auto wind = std::dynamic_pointer_cast<OffLineWindMap>(scaffold->windFactor.get());
-        if (!wind)
-            wind = scaffold->switchToOfflineWindMap();
-        wind->windZone = zone;
-        moveOn();
-    });
+    QRect panel({}, panelSize(room.size()));
+    panel.moveBottomRight(room.bottomRight());
+    _panel->setGeometry(panel);
+    _mapCard->setGeometry(isPortrait() ? room.adjusted(0, 0, 0, -panel.height() - Gap)
+                                       : room.adjusted(0, 0, -panel.width() - Gap, 0));
 }
 
 } // namespace lorvane

@@ -5,7 +5,8 @@
 
 namespace lorvane {
 
-class Tappable;
+class ScrollArea;
+class ZoneChoices;
 
 /// Asks the site's wind zone, by its colour on a map or by a city. It needs no network.
 class WindMapOfflineView final : public Screen
@@ -14,15 +15,17 @@ public:
     explicit WindMapOfflineView(const ScreenContext& context);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLayout* makeZoneButtons();
-    QLayout* makeCityEntries();
-    void pickOnTap(Tappable* control, WindZone zone);
+    void pickZone(WindZone zone);
+    /// The labels and buttons take this much of the room, and scroll if they need more.
+    QSize panelSize(QSize room) const;
 
-    /// Row by row, for the arrow keys.
-    QWidgetList _controls;
+    QWidget* _mapCard;
+    ScrollArea* _panel;
+    ZoneChoices* _choices;
+    QWidget* _hint;
 };
 
 } // namespace lorvane

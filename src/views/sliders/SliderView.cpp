@@ -10,8 +10,14 @@
 
 namespace lorvane {
 
+namespace {
+
 using Theme::Gap;
 using Theme::Margin;
+
+constexpr int SmallScreen = 560;
+
+} // namespace
 
 SliderView::SliderView(const ScreenContext& context, QString title)
     : Screen(context, std::move(title)), _card(new Container(Styles::white3d, this)),
@@ -27,9 +33,8 @@ SliderView::SliderView(const ScreenContext& context, QString title)
     setForwardButton(next);
     connect(next, &Tappable::clicked, this, &SliderView::nextView);
 
-    _readOuts->setSpacing(2 * Gap);
     _readOuts->addStretch();
-    _footerTexts->setContentsMargins(0, 0, Gap, 0);
+    _footerTexts->setContentsMargins({});
     _footerTexts->addLayout(_readOuts);
     auto* texts = new QWidget;
     texts->setLayout(_footerTexts);
@@ -66,7 +71,8 @@ void SliderView::addReadOut(const Slider* slider)
 
 void SliderView::addNote(const QString& text)
 {
-    _footerTexts->insertWidget(0, new Label(text, TextStyle::smallText), 1);
+    _note = new Label(text, TextStyle::smallText);
+    _footerTexts->insertWidget(0, _note, 1);
 }
 
 void SliderView::setPicture(std::optional<Picture> picture)
@@ -93,13 +99,24 @@ SliderSizing::Ticks SliderView::ticksOf(const SliderGroup& group)
     return {static_cast<int>(group.entries().size()), group.entriesLength()};
 }
 
+void SliderView::placeFooter()
+{
+    // A narrow footer has the note above the read-outs, if the screen can spare the height.
+    const bool narrow = width() < SmallScreen;
+    _footerTexts->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _readOuts->setSpacing(narrow ? Gap : 2 * Gap);
+    if (_note)
+        _note->setVisible(!narrow || height() >= SmallScreen);
+    _footerTexts->activate(); // Or the footer would be measured as it was before.
+
+    const int rise = _footer->hasHeightForWidth() ? _footer->heightForWidth(width()) : _footer->sizeHint().height();
+    _footer->setGeometry(0, height() - rise, width(), rise);
+}
+
 void SliderView::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
-    _footerTexts->setDirection(isPortrait() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    const int footerHeight =
-        _footer->hasHeightForWidth() ? _footer->heightForWidth(width()) : _footer->sizeHint().height();
-    _footer->setGeometry(0, height() - footerHeight, width(), footerHeight);
+    placeFooter();
     SetImageSize();
 }
 

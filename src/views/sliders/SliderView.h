@@ -38,11 +38,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeFooter();
+
     QWidget* _card;
     PictureView* _picture;
     QBoxLayout* _footerTexts;
     QBoxLayout* _readOuts;
     QWidget* _footer;
+    QWidget* _note = nullptr;
 };
 
 } // namespace lorvane

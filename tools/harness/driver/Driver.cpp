@@ -217,7 +217,7 @@ void Driver::scrollIntoView(QWidget* control)
     for (QWidget* ancestor = control->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget()->isAncestorOf(control)) {
             const QPoint centre = control->mapTo(area->widget(), control->rect().center());
-            area->ensureVisible(centre.x(), centre.y(), control->width() / 2, control->height() / 2);
+            area->ensureVisible(centre.x(), centre.y(), control->width() / 2, control->height() / 2 + 1);
         }
     }
     settle();
