@@ -1,14 +1,11 @@
+#include "Procedure/TiedFacadeScaffoldWorkFlow.h"
 #include "Utilities/ViewUtility.h"
+#include "calculations/VelkResult.h"
 #include "complianceSheet/Data/Book.h"
-#include "complianceSheet/DataGenerators/BridgeDocDataGenerator.h"
-#include "complianceSheet/DataGenerators/CantileverProtectionFanDocDataGenerator.h"
-#include "complianceSheet/DataGenerators/LadderAccessTowerDocDataGenerator.h"
-#include "complianceSheet/DataGenerators/LoadingBayDocDataGenerator.h"
-#include "complianceSheet/DataGenerators/PavementLiftDocDataGenerator.h"
-#include "complianceSheet/DataGenerators/TiedIndependentDocDataGenerator.h"
 #include "complianceSheet/Pdf/BookLayout.h"
 #include "harness/ScriptedPlatform.h"
 #include "model/SiteDetails.h"
+#include "model/TiedFacadeScaffold.h"
 #include "platform/Fonts.h"
 #include "platform/PictureFile.h"
 
@@ -70,33 +67,41 @@ void storeSignOff()
     });
 }
 
-void addSevenPages(Book& book)
+std::shared_ptr<IndependentScaffold> scaffoldWithEveryPage()
 {
-    IndependentScaffold scaffold;
-    scaffold.windFactor = std::make_shared<OnLineWindMap>();
-    VelkDesignResult design;
-    design.bayLength = 2;
-    design.isLedgerBracingRequired = true;
-
-    book.addPage(TiedIndependentDocDataGenerator(design, scaffold));
-    book.addPage(PavementLiftDocDataGenerator(scaffold, {}));
-    book.addPage(TwoBayBridgeDocDataGenerator(scaffold, {}, design));
-    book.addPage(ThreeBayBridgeDocDataGenerator(scaffold, {}, design));
-    book.addPage(CantileverProtectionFanDocDataGenerator(scaffold, design));
-    book.addPage(LadderAccessTowerDocDataGenerator(scaffold, {}, design));
-    book.addPage(LoadingBayDocDataGenerator(scaffold, {}, design));
+    auto scaffold = std::make_shared<IndependentScaffold>();
+    scaffold->windFactor = std::make_shared<OnLineWindMap>();
+    MainScaffoldAddOns addOns;
+    for (const auto type :
+         {AddOnPavementLift::Key, AddOnTwoBayBridge::Key, AddOnThreeBayBridge::Key, AddOnCantileverFan::Key})
+        addOns.emplace(type, MainScaffoldAddOn::create(type));
+    scaffold->mainScaffoldAddOns = addOns;
+    AttachedTowerScaffolds towers;
+    for (const auto type : {LadderAccessTower::Key, LoadingBayTower::Key})
+        towers.emplace(type, TowerScaffold::create(type));
+    scaffold->attachedTowerScaffolds = towers;
+    return scaffold;
 }
+
+struct SevenPages
+{
+    SevenPages() { storeSignOff(); }
+
+    std::shared_ptr<Book> book() const { return TiedFacadeScaffoldWorkFlow::GenerateBook(*scaffold, *design); }
+
+    ScriptedPlatform platform;
+    std::shared_ptr<IndependentScaffold> scaffold = scaffoldWithEveryPage();
+    DesignPtr design = VelkResult::findDesigns(scaffold)->designResults->at(0);
+};
 
 /// Writing the pages, with two stored signatures that have yet to be decoded.
 void SevenPageBook(benchmark::State& state)
 {
-    const ScriptedPlatform platform;
-    storeSignOff();
+    const SevenPages sheet;
     for ([[maybe_unused]] auto iteration : state) {
         for (const char* other : {"a", "b", "c"}) // Displaces the signatures from the latest conversions.
             ViewUtility::ByteArrayToBitmap(QByteArray(other));
-        Book book;
-        addSevenPages(book);
+        benchmark::DoNotOptimize(sheet.book());
     }
 }
 BENCHMARK(SevenPageBook)->Unit(benchmark::kMillisecond);
@@ -104,16 +109,15 @@ BENCHMARK(SevenPageBook)->Unit(benchmark::kMillisecond);
 /// Budget: 150 ms and 1 MB.
 void SevenPagePdf(benchmark::State& state)
 {
-    const ScriptedPlatform platform;
-    storeSignOff();
-    Book book;
-    addSevenPages(book);
-    book.MyCompanyLogo = companyLogo();
-    book.IncludeCheckerSignature = true;
+    const SevenPages sheet;
+    const auto book = sheet.book();
+    book->MyCompanyLogo = companyLogo();
+    book->IncludeCheckerSignature = true;
 
     QByteArray pdf;
     for ([[maybe_unused]] auto iteration : state)
-        pdf = BookToByteArray(book);
+        pdf = BookToByteArray(*book);
+    state.counters["pages"] = book->PageCount();
     state.counters["bytes"] = static_cast<double>(pdf.size());
 }
 BENCHMARK(SevenPagePdf)->Unit(benchmark::kMillisecond);
