@@ -88,9 +88,9 @@ void basePlate(Scene& scene, Point at)
     scene.panel(at + Point{-Side / 2, -Side / 2, PlateThickness}, Along * Side, Out * Side, Paint::darkSteel);
 }
 
-void footing(Scene& scene, Point foot, double soleLength)
+void footing(Scene& scene, Point foot)
 {
-    const Point half{soleLength / 2, 0.14, 0};
+    const Point half{0.25, 0.14, 0};
     const Point top = foot + Up * BoardThickness;
     scene.box(foot - half, top + half, Paint::soleBoard);
     basePlate(scene, top);

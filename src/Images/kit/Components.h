@@ -28,7 +28,7 @@ void closeCoupler(Scene& scene, Point first, Point firstDirection, Point second,
 
 void basePlate(Scene& scene, Point at);
 /// A base plate on a sole board, which lies on the ground at `foot`.
-void footing(Scene& scene, Point foot, double soleLength = 0.5);
+void footing(Scene& scene, Point foot);
 /// An upright tube on its footing.
 void standard(Scene& scene, Point foot, double height, const QColor& colour = Paint::steel);
 

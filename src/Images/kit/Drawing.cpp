@@ -65,8 +65,6 @@ Pen fittedPen(QPainter& painter, const Scene& scene, const QRectF& frame)
     return {painter, scale, frame.center() - boundsAt(scale).center()};
 }
 
-} // namespace
-
 void paintScene(QPainter& painter, const Scene& scene, const QRectF& frame)
 {
     Pen pen = fittedPen(painter, scene, frame);
@@ -75,13 +73,13 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& frame)
     for (const Scene::Solid& solid : scene.solids())
         silhouettes.push_back(std::visit([&](const auto& shape) { return pen.silhouette(shape); }, solid));
 
-    painter.save();
     for (const Piece& piece : depthOrder(silhouettes))
         std::visit([&](const auto& shape) { pen.draw(shape, piece.span); }, scene.solids()[piece.shape]);
     for (const Note& note : scene.notes())
         paintNote(painter, note, {pen.onPage(note.line.from), pen.onPage(note.line.to)});
-    painter.restore();
 }
+
+} // namespace
 
 Picture drawing(QString name, QSizeF frame, Recipe recipe, Stamp stamp)
 {

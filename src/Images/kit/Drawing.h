@@ -19,7 +19,4 @@ using Recipe = std::function<void(Scene&)>;
 /// hold its inputs by value. The stamp goes in the bottom left corner, which the viewpoint tends to leave empty.
 Picture drawing(QString name, QSizeF frame, Recipe recipe, Stamp stamp = Stamp::Without);
 
-/// Paints a scene as large as fits `frame`, for artwork that has more in it than the scene.
-void paintScene(QPainter& painter, const Scene& scene, const QRectF& frame);
-
 } // namespace lorvane::kit

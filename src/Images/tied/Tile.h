@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Images/PictureName.h"
 #include "Images/kit/Drawing.h"
-
-#include <QMetaEnum>
 
 namespace lorvane::tied {
 
@@ -10,7 +9,7 @@ template<typename Choice>
 QString wordOf(Choice choice)
 {
     if constexpr (std::is_enum_v<Choice>)
-        return QMetaEnum::fromType<Choice>().valueToKey(static_cast<int>(choice));
+        return keyOf(choice);
     else
         return QString::number(choice);
 }
