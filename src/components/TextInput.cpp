@@ -15,7 +15,7 @@ constexpr int VerticalPadding = 13;
 
 constexpr ContainerSkin Resting{.fill = Theme::paper, .border = Theme::line, .borderWidth = 1.5, .radius = 6};
 constexpr ContainerSkin Editing{.fill = Theme::paper, .border = Theme::tint, .borderWidth = 2, .radius = 6};
-constexpr ContainerSkin ReadOnly{.fill = Colours::backColour1, .border = Colours::backColour4, .radius = 6};
+constexpr ContainerSkin ReadOnly{.fill = Colours::backColour1, .border = Colours::backColour3, .radius = 6};
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include "skins/TextStyle.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +25,6 @@ constexpr double ComfortableShare = 0.42;
 constexpr int ComfortableSize = 14;
 constexpr double GreatestShare = 0.72;
 constexpr int SmallestSize = 6;
-
-/// Keeps a figure and its unit, such as "1.5 kN/m²", on one line.
-QString withUnbrokenUnits(QString text)
-{
-    static const QRegularExpression spaceBeforeUnit(R"((?<=\d) (?=(k?N|mm?|mph)\b))");
-    return text.replace(spaceBeforeUnit, QString(QChar::Nbsp)).replace("N/m", "N/\u2060m"); // A word joiner.
-}
 
 QSize sizeOf(const QString& text, const QFont& font, int width)
 {

@@ -32,8 +32,15 @@ std::optional<SiteDetails> SiteDetails::Read()
 {
     const Amf3::Value stored = Store::read(FileName);
     const auto* bytes = std::get_if<QByteArray>(&stored);
+    if (!bytes)
+        return SiteDetails();
+
+    // Every page of a book reads the file, which is slow to unpack when the signatures are photographs.
+    static std::pair<QByteArray, std::optional<SiteDetails>> latest{{}, SiteDetails()};
     try {
-        return bytes ? Decrypt(*bytes) : SiteDetails();
+        if (*bytes != latest.first)
+            latest = {*bytes, Decrypt(*bytes)};
+        return latest.second;
     } catch (const std::runtime_error&) {
         return SiteDetails();
     }

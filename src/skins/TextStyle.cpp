@@ -3,6 +3,8 @@
 #include "platform/Fonts.h"
 #include "skins/Theme.h"
 
+#include <QRegularExpression>
+
 namespace lorvane {
 
 namespace {
@@ -32,12 +34,12 @@ constexpr TextFormat formatOf(TextStyle style)
     case actionBarTitle: return {lubalinFont, 23, Theme::paper};
     case tickLabel: return {helveticaBoldFont, 15, Theme::quietInk};
     case readOut: return {helveticaBoldFont, 30, Theme::tint};
-    case complianceSheetTitle: return {lubalinFont, 26, Colours::grey};
+    case complianceSheetTitle: return {lubalinFont, 30, Colours::grey};
     case complianceParagraphText: return {helveticaLightFont, 15, Theme::ink};
     case complianceParagraphText_Italic: return {helveticaLightItalicFont, 15, Theme::ink};
     case complianceSheetTextInput: return {helveticaLightFont, 16, Theme::ink};
     case complianceSheetHeaderNote: return {helveticaLightFont, 11, Colours::grey};
-    case subTitle: return {helveticaBoldFont, 17, Colours::blue};
+    case subTitle: return {lubalinFont, 19, Colours::blue};
     case redSpecialChar: return {wingdng2Font, 17, Colours::red};
     case redSpecialChar2: return {helveticaBoldFont, 19, Colours::red};
     }
@@ -57,6 +59,12 @@ QFont fontOf(TextStyle style)
 QColor colourOf(TextStyle style)
 {
     return formatOf(style).colour;
+}
+
+QString withUnbrokenUnits(QString text)
+{
+    static const QRegularExpression spaceBeforeUnit(R"((?<=\d) (?=(k?N|mm?|mph)\b))");
+    return text.replace(spaceBeforeUnit, QString(QChar::Nbsp)).replace("N/m", "N/\u2060m"); // A word joiner.
 }
 
 } // namespace lorvane

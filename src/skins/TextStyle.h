@@ -34,4 +34,7 @@ enum class TextStyle {
 QFont fontOf(TextStyle style);
 QColor colourOf(TextStyle style);
 
+/// Keeps a figure and its unit, such as "1.5 kN/m²", on one line.
+QString withUnbrokenUnits(QString text);
+
 } // namespace lorvane

@@ -1,9 +1,9 @@
 #include "Pages.h"
-#include "PdfFile.h"
 #include "complianceSheet/Data/Book.h"
 #include "complianceSheet/DataGenerators/TiedIndependentDocDataGenerator.h"
 #include "complianceSheet/Pdf/BookLayout.h"
 #include "harness/ScriptedPlatform.h"
+#include "support/PdfFile.h"
 #include "support/Testing.h"
 
 #include <algorithm>

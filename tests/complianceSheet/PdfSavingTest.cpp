@@ -1,4 +1,3 @@
-#include "PdfFile.h"
 #include "complianceSheet/Data/Book.h"
 #include "complianceSheet/DataGenerators/PavementLiftDocDataGenerator.h"
 #include "complianceSheet/DataGenerators/PutlogDocDataGenerator.h"
@@ -6,6 +5,7 @@
 #include "harness/ScriptedPlatform.h"
 #include "model/SiteDetails.h"
 #include "support/FullDisk.h"
+#include "support/PdfFile.h"
 #include "support/Testing.h"
 
 #include <QDir>

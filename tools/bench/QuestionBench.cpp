@@ -2,8 +2,6 @@
 #include "components/PictureCache.h"
 #include "harness/driver/Steps.h"
 
-#include <QTextStream>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,12 +25,6 @@ const QStringList Routes{
     "next,choose LiftShaft",
 };
 
-bool play(Driver& driver, const QStringList& steps)
-{
-    QTextStream unused;
-    return std::ranges::all_of(steps, [&](const QString& step) { return playStep(driver, step, unused); });
-}
-
 /// The steps up to the tap that takes the most processor time, each judged by the best of three; empty on failure.
 QStringList routeToSlowestTap(Driver& driver)
 {
@@ -45,7 +37,7 @@ QStringList routeToSlowestTap(Driver& driver)
             for (qsizetype index = 0; index < steps.size(); ++index) {
                 PictureCache::clear();
                 const std::clock_t start = std::clock();
-                if (!play(driver, {steps[index]}))
+                if (!playSteps(driver, {steps[index]}))
                     return {};
                 best[index] = std::min(best[index], std::clock() - start);
             }
@@ -69,14 +61,14 @@ void TapToNextQuestion(benchmark::State& state)
         return;
     }
 
-    play(driver, steps);
+    playSteps(driver, steps);
     state.SetLabel(driver.title().toStdString());
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         driver.back();
         PictureCache::clear();
         state.ResumeTiming();
-        play(driver, {steps.last()});
+        playSteps(driver, {steps.last()});
     }
 }
 BENCHMARK(TapToNextQuestion)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,7 @@ int lineHeightOf(const QFont& font)
 
 std::unique_ptr<QTextLayout> brokenIntoLines(const QString& text, const TextLook& look, int width)
 {
-    auto layout = std::make_unique<QTextLayout>(text, fontOf(look.style));
+    auto layout = std::make_unique<QTextLayout>(withUnbrokenUnits(text), fontOf(look.style));
     QTextOption option(look.alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
@@ -45,6 +45,7 @@ int heightOfLines(const QTextLayout& layout)
 
 struct SheetCanvas::Text
 {
+    QString words;
     std::unique_ptr<QTextLayout> lines;
     QColor colour;
     QRect bounds;
@@ -88,7 +89,7 @@ void SheetCanvas::compose(const std::function<void()>& addContents)
 
     QStringList spoken;
     for (const Text& text : _texts) {
-        const QString line = (text.bullet + ' ' + text.lines->text()).trimmed();
+        const QString line = (text.bullet + ' ' + text.words).trimmed();
         if (text.isShown && !line.isEmpty())
             spoken << line;
     }
@@ -100,7 +101,7 @@ int SheetCanvas::addText(const QString& text, const TextLook& look, QPoint topLe
 {
     auto lines = brokenIntoLines(text, look, width);
     const int height = heightOfLines(*lines);
-    _texts.push_back({std::move(lines), look.colour, QRect(topLeft, QSize(width, height)), isShown});
+    _texts.push_back({text, std::move(lines), look.colour, QRect(topLeft, QSize(width, height)), isShown});
     return topLeft.y() + height;
 }
 

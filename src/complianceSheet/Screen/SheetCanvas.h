@@ -6,10 +6,7 @@
 
 #include <QWidget>
 
-#include <memory>
 #include <vector>
-
-class QTextLayout;
 
 namespace lorvane {
 

@@ -41,7 +41,7 @@ SignOffWidths signOffWidthsFor(const Columns& columns)
     const double input = 0.64 * columns.columnWidth;
     const int notes = int(columns.isSingleColumn ? input : 0.93 * columns.pageWidth - label);
     return {.label = int(label),
-            .inputStart = columns.columnWidth - int(input),
+            .inputStart = int(label) + columns.labelGap(),
             .input = int(input),
             .checkBox = int(label + input),
             .notes = notes,

@@ -29,11 +29,13 @@ struct Columns
     int tableWidth() const { return int(0.9 * columnWidth); }
     /// From the paper's left edge to the text.
     int margin() const { return int((isSingleColumn ? 0.025 : 0.03) * pageWidth); }
+    /// Between a sign-off label and its input. The columns stand as far apart, so that the notes end in line with them.
+    int labelGap() const { return qRound(0.01 * columnWidth); }
 
     /// The second column of a row stands beside the first, or below it.
     QPoint secondColumnStart(QPoint firstStart, int firstEnd) const
     {
-        return isSingleColumn ? QPoint(firstStart.x(), firstEnd) : firstStart + QPoint(columnMinWidth, 0);
+        return isSingleColumn ? QPoint(firstStart.x(), firstEnd) : firstStart + QPoint(columnMinWidth + labelGap(), 0);
     }
 };
 

@@ -113,7 +113,7 @@ void SignatureBlock::layOut(const SheetMetrics::Columns& columns)
         const int x = columns.margin();
         const int panelEnd = addPanel(columns, {x, PanelPadding}) - Gap + PanelPadding;
         const int paperWidth = int(columns.pageWidth);
-        const int inset = x / 2;
+        const int inset = x / 3;
         addBox(Panel, {inset, 0, paperWidth - 2 * inset, panelEnd});
         resize(paperWidth, addFootnotes({x, panelEnd + PanelPadding}, columns.titleWidth()) + BottomMargin);
     });
@@ -128,23 +128,30 @@ void SignatureBlock::sizeControls()
     _checkerBox->resize(_widths.checkBox, std::max(ControlHeight, _checkerBox->heightForWidth(_widths.checkBox)));
 }
 
+int SignatureBlock::labelHeight(const LabelledControl& row) const
+{
+    return heightOf(row.label, {complianceParagraphText}, _widths.label);
+}
+
 int SignatureBlock::addPanel(const SheetMetrics::Columns& columns, QPoint at)
 {
     at.setY(addText(_record.Title, {subTitle}, at, columns.criteriaWidth()));
     at.setY(addText(_record.AdditionalDescription, {complianceParagraphText}, at, columns.criteriaWidth()) + Gap);
-    const int leftEnd = addRows(_leftRows, at);
-    at.setY(std::max(leftEnd, addRows(_rightRows, columns.secondColumnStart(at, leftEnd))));
-    return addRows({&_notes, 1}, at);
+    const int leftEnd = addRows(_leftRows, at, columns.isSingleColumn ? Rows() : _rightRows);
+    const int rightEnd =
+        addRows(_rightRows, columns.secondColumnStart(at, leftEnd), columns.isSingleColumn ? Rows() : _leftRows);
+    return addRows({&_notes, 1}, {at.x(), std::max(leftEnd, rightEnd)});
 }
 
-int SignatureBlock::addRows(std::span<const LabelledControl> rows, QPoint at)
+int SignatureBlock::addRows(Rows rows, QPoint at, Rows beside)
 {
-    const TextLook look{complianceParagraphText};
-    for (const auto& [label, control] : rows) {
-        const int labelHeight = heightOf(label, look, _widths.label);
-        const int height = std::max(labelHeight, control->height());
-        const QPoint labelAt = at + QPoint(0, (height - labelHeight) / 2);
-        addText(label, look, labelAt, _widths.label, !control->isHidden());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const auto& [label, control] = rows[index];
+        const int textHeight = labelHeight(rows[index]);
+        const int height =
+            std::max({textHeight, control->height(), index < beside.size() ? labelHeight(beside[index]) : 0});
+        addText(label, {complianceParagraphText}, at + QPoint(0, (height - textHeight) / 2), _widths.label,
+                !control->isHidden());
         control->move(at + QPoint(control == _checkerBox ? 0 : _widths.inputStart, (height - control->height()) / 2));
         at.ry() += height + Gap;
     }

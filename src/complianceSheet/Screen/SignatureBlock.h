@@ -47,6 +47,8 @@ private:
         QWidget* control;
     };
 
+    using Rows = std::span<const LabelledControl>;
+
     /// Pointers to members have no order and no hash, so they cannot be the keys of a map.
     template<typename Field, typename Input>
     struct Inputs
@@ -65,9 +67,11 @@ private:
     LabelledControl makeCheckerBox();
 
     void sizeControls();
+    int labelHeight(const LabelledControl& row) const;
     // Each of these starts at a given place and returns the y at which it ends.
     int addPanel(const SheetMetrics::Columns& columns, QPoint at);
-    int addRows(std::span<const LabelledControl> rows, QPoint at);
+    /// Each row is at least as high as the one `beside` it, so that two columns keep in step.
+    int addRows(Rows rows, QPoint at, Rows beside = {});
     int addFootnotes(QPoint at, int width);
 
     Signature& _record;

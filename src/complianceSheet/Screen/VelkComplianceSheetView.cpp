@@ -11,6 +11,7 @@
 #include "components/ScrollPanel.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <stdexcept>
@@ -98,6 +99,7 @@ void VelkComplianceSheetView::paintEvent(QPaintEvent* /*event*/)
 
 void VelkComplianceSheetView::onClickGeneratePDF()
 {
+    QGuiApplication::inputMethod()->commit(); // An on-screen keyboard holds back the word that is being typed.
     _book->IncludeCheckerSignature = _signOff->includesChecker();
     _book->MyCompanyLogo = _header->companyLogo();
 

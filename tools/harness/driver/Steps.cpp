@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace lorvane {
@@ -67,6 +68,21 @@ bool playStep(Driver& driver, const QString& line, QTextStream& out)
         return true;
     const auto found = Steps.find(words.section(' ', 0, 0));
     return found != Steps.end() && found->second({driver, words.section(' ', 1).trimmed(), out});
+}
+
+bool playSteps(Driver& driver, const QStringList& lines)
+{
+    QTextStream out(stdout);
+    return std::ranges::all_of(lines, [&](const QString& line) { return playStep(driver, line, out); });
+}
+
+QStringList stepsToSevenPageSheet()
+{
+    return QString("next,choose Independent,next,choose UpTo2mLift,next,choose GeneralPurpose,choose TubeAndfitting,"
+                   "choose Steel4mm235,choose Unclad,choose Impermeable,choose PavementLift,choose TwoBayBridge,"
+                   "choose ThreeBayBridge,choose CantileverFan,next,choose TiedPavLift,next,next,choose LoadingBay,"
+                   "choose LadderAccess,next,choose Country,choose Green,choose Flat,choose Winter")
+        .split(',');
 }
 
 } // namespace lorvane

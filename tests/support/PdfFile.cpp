@@ -1,4 +1,4 @@
-#include "PdfFile.h"
+#include "support/PdfFile.h"
 
 #include "support/Testing.h"
 

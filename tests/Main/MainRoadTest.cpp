@@ -1,0 +1,141 @@
+#include "Utilities/UserPreference.h"
+#include "components/PictureView.h"
+#include "harness/driver/Steps.h"
+#include "support/PdfFile.h"
+#include "support/Testing.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace lorvane;
+using testing::HasSubstr;
+
+namespace {
+
+/// From the welcome screen to a signed PDF on disk.
+class MainRoad : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(UserPreference{true}.Write()); }
+
+    testing::AssertionResult play(const QString& steps)
+    {
+        for (const QString& step : steps.split(',')) {
+            if (!playSteps(driver, {step}))
+                return testing::AssertionFailure() << "cannot do \"" << step << "\" on " << driver.title();
+        }
+        return testing::AssertionSuccess();
+    }
+
+    QString pictureFile(int width) const
+    {
+        QImage image(width, 37, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QString path = platform.scratchPath(QString("picture %1.png").arg(width));
+        image.save(path);
+        return path;
+    }
+
+    static std::string textOf(const PdfFile& pdf)
+    {
+        return pdf.run("pdftotext -raw FILE -").simplified().toStdString();
+    }
+
+    ScriptedPlatform platform;
+    Driver driver{platform};
+    const QString path = platform.scratchPath("my sheet.pdf");
+};
+
+TEST_F(MainRoad, EveryTypeEndsInAPdfThatSaysWhatTheScreenSays)
+{
+    const struct
+    {
+        QString steps;
+        QString title;
+        QString answerOnTheSheet;
+        bool usesTables = false;
+    } cases[] = {
+        {stepsToSevenPageSheet().join(','), "Independent scaffolding", "Loading bay", true},
+        {"next,choose TiedTower,slide 12,next,choose UpTo2mLift,next,choose GeneralPurpose,choose TubeAndfitting,"
+         "choose Steel4mm235,choose Unclad,choose Impermeable,choose None,choose Country,choose Green,choose Flat,"
+         "choose Winter",
+         "Tied tower", "12.0 m", true},
+        {"next,choose FreeStandingTower,choose Internal,choose LightDuty,next,choose Steel4mm235",
+         "Interior free-standing tower", "1.5 kN/m²"},
+        {"next,choose LiftShaft,next,choose Steel3_2mm355", "Lift shaft tower", "high-tensile"},
+        {"next,choose ChimneyStack,choose GableEnd,choose Steel4mm235", "Chimney stack scaffolding", "gable"},
+        {"next,choose Putlog,choose GeneralPurpose,choose Steel4mm235", "Putlog scaffolding", "2.0 kN/m²"},
+        {"next,choose Birdcage,choose VeryLightDuty,choose TopLiftBoarded,choose Tied,choose Steel4mm235",
+         "Tied interior birdcage scaffold", "0.75 kN/m²"},
+    };
+    for (const auto& [steps, title, answer, usesTables] : cases) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(play(steps));
+        ASSERT_EQ(driver.title(), "Velk compliance sheet");
+        const QStringList shown = driver.texts();
+        EXPECT_TRUE(shown.contains(title));
+        EXPECT_FALSE(shown.filter(answer).isEmpty());
+        EXPECT_EQ(shown.filter("SAMPLE DATA").isEmpty(), !usesTables);
+
+        ASSERT_TRUE(play("type signScaffoldRef Tŷ <b>Gwyn,save " + path));
+        EXPECT_EQ(platform.opened.last(), QUrl::fromLocalFile(path));
+        const std::string printed = textOf(PdfFile(fileContent(path)));
+        EXPECT_THAT(printed, HasSubstr("Tŷ <b>Gwyn"));
+
+        // A line may break after a hyphen or a slash, so spaces are not compared.
+        const QString unspaced = QString::fromStdString(printed).remove(' ');
+        const QStringList captions{"Add Company Logo", "Include checker signature", "...", "Start again",
+                                   "Save as PDF"};
+        for (QString line : shown) {
+            if (!captions.contains(line)) {
+                EXPECT_TRUE(unspaced.contains(line.remove(' '))) << line;
+            }
+        }
+
+        ASSERT_TRUE(play("tap startButton"));
+        EXPECT_EQ(driver.title(), "Welcome to the Velk:13 Lorvane");
+    }
+}
+
+TEST_F(MainRoad, TheNextSheetStartsWithTheDetailsPicturesAndFolderOfTheLast)
+{
+    const QString toSheet = "next,choose Putlog,choose GeneralPurpose,choose Steel4mm235";
+    const QStringList remembered{"signContractNo", "signClient", "signMembership", "signSiteRef",
+                                 "signName",       "signPos",    "checkerSignName"};
+    const QStringList forgotten{"signScaffoldRef", "signDate", "signNotes"};
+
+    ASSERT_TRUE(play(toSheet + ",tap showCheckerSignature"));
+    for (const QString& id : remembered + forgotten)
+        ASSERT_TRUE(driver.type(id, "my-" + id));
+    ASSERT_TRUE(play("pick signImage " + pictureFile(101) + ",pick signCheckerImage " + pictureFile(102)
+                     + ",pick addMyCompanyLogoLabel " + pictureFile(103) + ",save " + path));
+
+    ASSERT_TRUE(play("tap startButton," + toSheet));
+    EXPECT_FALSE(driver.named("checkerSignName"));
+    ASSERT_TRUE(play("tap showCheckerSignature,tap pdfCreate"));
+    EXPECT_EQ(QFileInfo(platform.dialog.value().proposedPath).path(), QFileInfo(path).path());
+    const QString second = platform.scratchPath("second.pdf");
+    platform.answerDialog(second);
+
+    const PdfFile pdf(fileContent(second));
+    const std::string printed = textOf(pdf);
+    for (const QString& id : remembered + forgotten) {
+        const QString typed = "my-" + id;
+        EXPECT_EQ(driver.named<QLineEdit>(id)->text() == typed, remembered.contains(id)) << id;
+        EXPECT_EQ(printed.find(typed.toStdString()) != std::string::npos, remembered.contains(id)) << id;
+    }
+    const std::string images = pdf.run("pdfimages -list FILE").simplified().toStdString();
+    for (auto [id, width] : {std::pair{"signImage", 101}, {"signCheckerImage", 102}, {"MyCompanyLogoImage", 103}}) {
+        EXPECT_EQ(driver.named<PictureView>(id)->picture().value().size().width(), width);
+        EXPECT_THAT(images, HasSubstr("image " + std::to_string(width) + " 37"));
+    }
+}
+
+TEST_F(MainRoad, ASaveThatFailsIsAStepThatCannotBeDone)
+{
+    ASSERT_TRUE(play("next,choose LiftShaft,next,choose Steel4mm235"));
+    EXPECT_FALSE(play("save " + platform.scratchPath("missing/sheet.pdf")));
+    EXPECT_EQ(platform.messages.size(), 1);
+}
+
+} // namespace
