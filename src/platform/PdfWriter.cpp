@@ -1,16 +1,13 @@
 #include "platform/PdfWriter.h"
 
+#include "platform/PdfViewerSettings.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
-
-// Asks libqpdf for its standard smart pointers.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace lorvane {
 
@@ -34,24 +31,6 @@ QFont fontFor(const PdfTextStyle& style)
     // Shaping would put ligatures into the text, and a search for "fittings" would then find nothing.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-}
-
-/// QPdfWriter has no way to say these two.
-QByteArray withViewerSettings(const QByteArray& bytes)
-{
-    QPDF pdf;
-    pdf.processMemoryFile("document", bytes.constData(), bytes.size());
-    QPDFObjectHandle catalogue = pdf.getRoot();
-    catalogue.replaceKey("/PageLayout", QPDFObjectHandle::newName("/SinglePage"));
-    catalogue.replaceKey("/OpenAction",
-                         QPDFObjectHandle::newArray({pdf.getAllPages().front(), QPDFObjectHandle::newName("/Fit")}));
-
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-    const auto written = writer.getBufferSharedPointer();
-    return QByteArrayView(written->getBuffer(), static_cast<qsizetype>(written->getSize())).toByteArray();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ public:
         int page = 0;
         double y = 0;
 
-        auto operator<=>(const Position&) const = default;
+        auto operator<=>(const Position&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     /// Where a text goes across the page, and how it is set.
