@@ -100,12 +100,12 @@ TEST(ShaftPlan, EachDimensionLimitsTheOther)
 
 TEST(ShaftPlan, AnyOrderOfMovesReachesExactlyThePermittedPairs)
 {
-    std::set<ShaftPlan> seen;
+    std::set<std::tuple<int, int, int, int>> seen;
     std::set<std::pair<int, int>> reached;
     for (std::vector open{ShaftPlan(LiftShaftTower())}; !open.empty();) {
         const ShaftPlan plan = open.back();
         open.pop_back();
-        if (!seen.insert(plan).second)
+        if (!seen.insert({plan.length(), plan.width(), plan.maxSliderLength(), plan.maxSliderWidth()}).second)
             continue;
         reached.insert({plan.length(), plan.width()});
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 namespace lorvane {
 
 class LiftShaftTower;
@@ -22,8 +20,6 @@ public:
     // Each stops at its limit, and may take the other dimension down.
     void moveLength(int target) { move(_length, target, _maxSliderLength); }
     void moveWidth(int target) { move(_width, target, _maxSliderWidth); }
-
-    auto operator<=>(const ShaftPlan&) const = default;
 
 private:
     void move(int& dimension, int target, int limit);
