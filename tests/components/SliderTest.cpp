@@ -60,10 +60,10 @@ protected:
 
 TEST(Slider, FollowsAFingerAndTipsUnlabelledStops)
 {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     for (const auto& renderer : {VSliderItemRenderer, HSliderItemRenderer}) {
         SliderWindow window(renderer);
-        const auto finger = [&] { return QTest::touchEvent(window.windowHandle(), screen); };
+        const auto finger = [&] { return QTest::touchEvent(window.windowHandle(), screen.get()); };
         const QPoint offCentre(23, 23);
 
         finger().press(0, window.at(3) + offCentre);

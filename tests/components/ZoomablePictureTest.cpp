@@ -53,8 +53,8 @@ public:
 TEST(ZoomablePicture, PinchesAnywhereMultiplyAboutTheCentre)
 {
     ZoomWindow window;
-    QPointingDevice* screen = QTest::createTouchDevice();
-    const auto fingers = [&] { return QTest::touchEvent(window.windowHandle(), screen); };
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto fingers = [&] { return QTest::touchEvent(window.windowHandle(), screen.get()); };
 
     for (const int finalSpan : {200, 150}) {
         fingers().press(0, {20, 50});

@@ -231,8 +231,8 @@ TEST_F(SliderScreens, TheWindMapFollowsPinchDragAndCtrlWheel)
     const auto* map = screen().findChild<ZoomablePicture*>();
     const QRectF fitted = map->pictureRect();
     const QPoint centre = map->mapTo(&driver.window(), map->rect().center());
-    QPointingDevice* device = QTest::createTouchDevice();
-    const auto fingers = [&] { return QTest::touchEvent(driver.window().windowHandle(), device); };
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    const auto fingers = [&] { return QTest::touchEvent(driver.window().windowHandle(), device.get()); };
     const QWidget* city = driver.find<SwatchButton>([](auto& button) { return button.text() == "Edinburgh"; });
     const QPoint onCity = city->mapTo(&driver.window(), city->rect().center());
 
