@@ -18,6 +18,8 @@ using namespace SheetMetrics;
 constexpr int Gap = 8;
 constexpr QSize DeleteButtonSize{44, 44};
 constexpr double RightGroupShare = 0.25;
+/// On a narrower screen the note beside the partner's logo would leave no room for the user's.
+constexpr int NarrowestWithNote = 460;
 
 } // namespace
 
@@ -74,8 +76,11 @@ void SheetHeader::refreshHeaderLayout()
 
     const QSize publisherSize = _publisherLogo->sizeHint();
     const QSize noteSize(_supportNote->sizeHint().width(), height());
-    const int rightContents = noteSize.width() + Gap + _partnerLogo->sizeHint().width();
-    const int rightGroup = std::max(rightContents, int(RightGroupShare * (width() - 2 * HeaderPadding)));
+    const QSize partnerSize = _partnerLogo->sizeHint();
+    const int rightContents = noteSize.width() + Gap + partnerSize.width();
+    const bool showsNote = width() >= NarrowestWithNote;
+    const int rightGroup =
+        showsNote ? std::max(rightContents, int(RightGroupShare * (width() - 2 * HeaderPadding))) : partnerSize.width();
 
     place(_publisherLogo, publisherSize);
     const auto& logo = companyLogo();
@@ -90,12 +95,10 @@ void SheetHeader::refreshHeaderLayout()
     _deleteLogo->setVisible(logo.has_value());
     _addLogo->setVisible(!logo);
 
-    // On the narrowest phones the partner gives way to the user's own controls.
-    const int leftEnd = x;
     x = width() - HeaderPadding - rightContents;
-    _supportNote->setVisible(x >= leftEnd - Gap);
     place(_supportNote, noteSize);
-    place(_partnerLogo, _partnerLogo->sizeHint());
+    place(_partnerLogo, partnerSize);
+    _supportNote->setVisible(showsNote);
 }
 
 } // namespace lorvane

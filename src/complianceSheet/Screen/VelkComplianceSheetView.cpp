@@ -29,7 +29,7 @@ constexpr QMargins HeaderMargins{0, 3, 0, 3};
 constexpr QMargins ButtonRowMargins{8, 5, 8, 5};
 
 // Lower than the buttons of other screens, to leave the pages their room on a phone held sideways.
-constexpr PushButtonSkin StartSkin{.minimumSize = {0, Theme::FingerSize}, .padding = {14, 8}};
+constexpr PushButtonSkin StartSkin{.minimumSize = {0, Theme::FingerSize}, .padding = {11, 8}};
 constexpr PushButtonSkin SaveSkin{.minimumSize = StartSkin.minimumSize,
                                   .padding = StartSkin.padding,
                                   .restingFill = Theme::tint,
@@ -78,6 +78,7 @@ QLayout* VelkComplianceSheetView::makeButtonRow()
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(ButtonRowMargins);
+    row->setSpacing(0);
     row->addWidget(start);
     row->addStretch();
     for (PictureView* arrow : {_pages->upButton(), _pages->downButton()}) {

@@ -213,9 +213,11 @@ TEST_F(SheetScreen, NoControlIsClippedOrCovered)
 {
     pick("addMyCompanyLogoLabel", {1000, 100});
     tap("showCheckerSignature");
-    for (const QSize size : {Portrait, Landscape, QSize(767, 600), QSize(768, 600), QSize(1920, 1080)}) {
+    for (const QSize size :
+         {QSize(360, 640), Portrait, Landscape, QSize(767, 600), QSize(768, 600), QSize(1920, 1080)}) {
         resize(size);
         EXPECT_EQ(scroller()->widget()->width(), size.width());
+        EXPECT_GE(control("MyCompanyLogoImage")->width(), 80) << size.width();
         for (const QWidget* group : {static_cast<QWidget*>(panel(0)), control("mainHeaderHGroup")}) {
             QRegion taken;
             for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
