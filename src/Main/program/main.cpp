@@ -40,6 +40,7 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Lorvane");
+    QApplication::setDesktopFileName("lorvane");
     QApplication::setWindowIcon(windowIcon());
     const DesktopPlatform platform;
 
