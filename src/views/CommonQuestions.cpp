@@ -54,7 +54,7 @@ TileQuestion ScaffoldTypeView(const ViewData& /*data*/)
             {
                 {Type::Independent, "Independent scaffold",
                  "Two rows of standards along a façade, tied to the building."},
-                {Type::TiedTower, "Tied tower", "A tower one bay long, tied to the building."},
+                {Type::TiedTower, "Tied tower", "A working tower against a wall, tied to the building."},
                 {Type::FreeStandingTower, "Free-standing tower",
                  "A stationary tower without ties, indoors or outdoors."},
                 {Type::LiftShaft, "Lift shaft tower", "A tower butted on all sides inside an enclosed lift shaft."},

@@ -96,7 +96,7 @@ TEST_F(Application, AWalkPlaysItsStepsAndRefusesThoseThatCannotBeDone)
     EXPECT_TRUE(printed.startsWith("== Welcome to the Velk:13 Lorvane\n")) << printed;
     EXPECT_TRUE(printed.contains("\nŁukasz & <b>Sŷn</b> 足場 🏗\n")) << printed;
 
-    for (const char* step : {"back", "home", "choose Putlog", "tap Sta", "tap", "type nothing x", "size 1 1",
+    for (const char* step : {"back", "home", "choose Putlog", "tap Sta", "tap", "type nothing x", "size 800",
                              "pause soon", "shot /no/such/folder/x.png", "jump"})
         EXPECT_FALSE(playStep(driver, step, out)) << step;
 }

@@ -5,6 +5,8 @@
 #include "views/Screen.h"
 #include "views/ViewNavigator.h"
 
+#include <QLabel>
+
 using namespace lorvane;
 using testing::Contains;
 using testing::ElementsAre;
@@ -110,6 +112,21 @@ TEST_F(FixedScreens, AboutOpensWebPagesAndNothingElse)
     EXPECT_THAT(
         QUrl::toStringList(platform.opened),
         ElementsAre("https://publisher.example/", "https://publisher.example/", "http://videos.example/zelbar"));
+}
+
+TEST_F(FixedScreens, TextsAreNeverSqueezedWhateverTheWindow)
+{
+    for (const auto view : {ViewType::WelcomeView, ViewType::AboutView, ViewType::DesignRequiredView,
+                            ViewType::TermsConditionsAcceptView}) {
+        driver.window().navigator().pushView(view, {});
+        for (const QSize size : {QSize(360, 400), QSize(810, 480), QSize(480, 810), QSize(600, 400)}) {
+            driver.resize(size);
+            for (const QLabel* label : driver.screen().findChildren<QLabel*>()) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << label->text().left(30) << " at " << size.width();
+            }
+        }
+    }
 }
 
 TEST_F(FixedScreens, DeadEndsLeadBackOrToTheStart)

@@ -34,7 +34,9 @@ IllustratedView::IllustratedView(const ScreenContext& context, QString title, Pi
     centred->addStretch();
     centred->addLayout(_column);
     centred->addStretch();
-    _halves->addWidget(_picture, 4);
+    auto* frame = new QVBoxLayout; // Unlike the bare picture, this makes the scrolling area count its least height.
+    frame->addWidget(_picture);
+    _halves->addLayout(frame, 4);
     _halves->addLayout(centred);
 
     auto* content = new QWidget;

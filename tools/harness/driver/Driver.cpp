@@ -202,9 +202,11 @@ void Driver::pause(std::chrono::milliseconds time)
 
 bool Driver::resize(QSize size)
 {
+    if (size.isEmpty())
+        return false;
     _window.resize(size);
     settle();
-    return _window.size() == size;
+    return true;
 }
 
 bool Driver::shot(const QString& path)

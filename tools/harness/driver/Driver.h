@@ -48,6 +48,7 @@ public:
     /// Runs the event loop until the title or a text of the screen holds this text.
     bool wait(const QString& text, std::chrono::milliseconds limit = std::chrono::seconds(15));
     void pause(std::chrono::milliseconds time);
+    /// The window stops at its least size, as it does for a user.
     bool resize(QSize size);
     bool shot(const QString& path);
 
