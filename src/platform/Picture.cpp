@@ -1,8 +1,27 @@
 #include "platform/Picture.h"
 
 #include <QPainter>
+#include <QThreadPool>
+
+#include <future>
 
 namespace lorvane {
+
+namespace {
+
+/// Qt shares each larger fill among its thread pool and waits for it, unless the painter is itself in the pool. A
+/// drawing has hundreds of fills, and on a busy machine the waits take ten times as long as the painting. So the whole
+/// job goes over once. The caller waits for it: nothing runs side by side.
+void runInThreadPool(std::function<void()> job)
+{
+    const auto task = std::make_shared<std::packaged_task<void()>>(std::move(job));
+    std::future<void> done = task->get_future();
+    if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
+        (*task)();
+    done.get();
+}
+
+} // namespace
 
 struct Picture::Data
 {
@@ -75,8 +94,10 @@ QImage Picture::toImage(QSize pixels) const
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paint(painter, image.rect());
+        runInThreadPool([&] {
+            QPainter painter(&image);
+            paint(painter, image.rect());
+        });
     }
     return image;
 }

@@ -43,4 +43,4 @@ void HeaviestPicture(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(HeaviestPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestPicture)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

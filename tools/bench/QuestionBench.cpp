@@ -76,6 +76,6 @@ void TapToNextQuestion(benchmark::State& state)
         playSteps(driver, {steps.last()});
     }
 }
-BENCHMARK(TapToNextQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapToNextQuestion)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
