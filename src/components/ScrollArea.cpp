@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QVariantAnimation>
 
-#include <utility>
+#include <cmath>
 
 namespace lorvane {
 
@@ -88,8 +88,8 @@ bool ScrollArea::eventFilter(QObject* watched, QEvent* event)
     if (receiver && event->isSinglePointEvent() && viewport()->isAncestorOf(receiver)) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return press(receiver, *static_cast<QMouseEvent*>(event));
-        case QEvent::MouseMove: return drag(*static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonDblClick: return press(*static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove: return drag(receiver, *static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonRelease: return release(*static_cast<QMouseEvent*>(event));
         default: break;
         }
@@ -97,7 +97,7 @@ bool ScrollArea::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-bool ScrollArea::press(QWidget* pressed, const QMouseEvent& event)
+bool ScrollArea::press(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return false;
@@ -106,11 +106,11 @@ bool ScrollArea::press(QWidget* pressed, const QMouseEvent& event)
     const bool catches = _glide->state() == QAbstractAnimation::Running;
     _glide->stop();
     const double place = along(event.globalPosition());
-    _drag = Drag{pressed, place, position(), place, event.timestamp()};
+    _drag = Drag{place, position(), place, event.timestamp()};
     return catches;
 }
 
-bool ScrollArea::drag(const QMouseEvent& event)
+bool ScrollArea::drag(QWidget* pressed, const QMouseEvent& event)
 {
     if (!_drag || !event.buttons().testFlag(Qt::LeftButton))
         return false;
@@ -120,7 +120,7 @@ bool ScrollArea::drag(const QMouseEvent& event)
         return false;
 
     _drag->started = true;
-    if (auto* button = qobject_cast<QAbstractButton*>(_drag->pressed))
+    if (auto* button = qobject_cast<QAbstractButton*>(pressed))
         button->setDown(false);
     if (event.timestamp() > _drag->lastTime) {
         const double speed = (place - _drag->lastPlace) / static_cast<double>(event.timestamp() - _drag->lastTime);
@@ -134,16 +134,14 @@ bool ScrollArea::drag(const QMouseEvent& event)
 
 bool ScrollArea::release(const QMouseEvent& event)
 {
-    const std::optional<Drag> ended = std::exchange(_drag, std::nullopt);
-    if (!ended || !ended->started)
-        return false;
-
-    if (std::abs(ended->speed) >= SlowestFlick && event.timestamp() - ended->lastTime < RestMilliseconds) {
+    const bool dragged = _drag && _drag->started;
+    if (dragged && std::abs(_drag->speed) >= SlowestFlick && event.timestamp() - _drag->lastTime < RestMilliseconds) {
         _glide->setStartValue(position());
-        _glide->setEndValue(position() - qRound(ended->speed * GlidePixelsPerSpeed));
+        _glide->setEndValue(position() - qRound(_drag->speed * GlidePixelsPerSpeed));
         _glide->start();
     }
-    return true;
+    _drag.reset();
+    return dragged;
 }
 
 void ScrollArea::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QScrollArea>
 
 #include <optional>
@@ -47,7 +46,6 @@ protected:
 private:
     struct Drag
     {
-        QPointer<QWidget> pressed;
         double startPlace;
         int startPosition;
         double lastPlace;
@@ -59,8 +57,8 @@ private:
     QScrollBar* bar() const;
     double along(QPointF point) const;
     // Each returns whether the event is used up.
-    bool press(QWidget* pressed, const QMouseEvent& event);
-    bool drag(const QMouseEvent& event);
+    bool press(const QMouseEvent& event);
+    bool drag(QWidget* pressed, const QMouseEvent& event);
     bool release(const QMouseEvent& event);
 
     Qt::Orientation _orientation = Qt::Vertical;

@@ -12,7 +12,7 @@ class BubblingEvent : public QEvent
 public:
     BubblingEvent(Type type, bool bubbles, bool cancelable) : QEvent(type), bubbles(bubbles), cancelable(cancelable) {}
 
-    /// Sends the event to `origin` and, if it bubbles, to each of its ancestors in turn.
+    /// Sends the event to `origin` and, if it bubbles, to each of its ancestors in turn. None may be deleted at once.
     void dispatchFrom(QObject* origin);
 
     const bool bubbles;

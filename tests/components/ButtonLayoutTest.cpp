@@ -130,6 +130,18 @@ TEST(ButtonLayout, ADragScrollsAndIsNeverATap)
     EXPECT_THAT(window.taps, ElementsAre(Pair(1, true)));
 }
 
+TEST(ButtonLayout, TheFingerThatCatchesAFlickTapsNothing)
+{
+    GridWindow window(20);
+    const QPoint start = window.tile(1).center();
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window.windowHandle(), start - QPoint(50, 0), 10);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, start - QPoint(50, 0), 10);
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, start);
+    EXPECT_THAT(window.taps, IsEmpty());
+}
+
 TEST(ButtonLayout, AFingerTapsAndDrags)
 {
     GridWindow window(7);
