@@ -153,11 +153,16 @@ TEST_F(OutsideBytes, PageCalls)
     };
 
     const QByteArrayList tokens{"e308", "e-400", "99999999999", "-", "\"", "[", "{", ",", "null", "\\ud800", "inf"};
-    for (const QByteArray json : {R"({"method":"getWindFactor","arguments":[25.25],"callBack":"x"})",
-                                  R"({"method":"getSeasonValue","arguments":[1]})",
-                                  R"({"method":"getSiteLocation","arguments":["51.5,-0.25"]})"}) {
-        feedMutants({marker + json.toBase64(), {marker, "%", "%00", "%5B", "=", "/"}, 1000}, navigate);
-        feedMutants({json, tokens}, [&](const QByteArray& record) { return navigate(marker + record.toBase64()); });
+    for (const auto& [method, argument] :
+         {std::pair{"getWindFactor"_ba, "25.25"_ba}, {"getSeasonValue", "1"}, {"getSiteLocation", R"("51.5,-0.25")"}}) {
+        const auto recordWith = [name = method](const QByteArray& value) -> QByteArray {
+            return R"({"method":")" + name + R"(","arguments":[)" + value + R"(],"callBack":"x"})";
+        };
+        const auto send = [&](const QByteArray& record) { return navigate(marker + record.toBase64()); };
+
+        feedMutants({marker + recordWith(argument).toBase64(), {marker, "%", "%00", "%5B", "=", "/"}, 1000}, navigate);
+        feedMutants({recordWith(argument), tokens}, send);
+        feedMutants({argument, tokens}, [&](const QByteArray& value) { return send(recordWith(value)); });
     }
 }
 
