@@ -7,17 +7,20 @@
 
 namespace lorvane {
 
-Footer::Footer(QWidget* lead, QWidget* button)
+Footer::Footer(QWidget* lead)
 {
-    QSizePolicy policy = button->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    button->setSizePolicy(policy);
-
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(Theme::Margin, Theme::Margin / 2, Theme::Margin, Theme::Margin / 2);
     row->setSpacing(Theme::Gap);
     row->addWidget(lead, 1);
-    row->addWidget(button);
+}
+
+Footer::Footer(QWidget* lead, QWidget* button) : Footer(lead)
+{
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    layout()->addWidget(button);
 }
 
 void Footer::paintEvent(QPaintEvent* /*event*/)

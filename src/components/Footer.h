@@ -11,6 +11,7 @@ class Footer : public QWidget
     Q_OBJECT
 
 public:
+    explicit Footer(QWidget* lead);
     Footer(QWidget* lead, QWidget* button);
 
 protected:

@@ -32,6 +32,7 @@ constexpr TextFormat formatOf(TextStyle style)
     case tileTitle: return {helveticaBoldFont, 20, Theme::tint};
     case tileDescription: return {helveticaLightFont, 16, Theme::ink};
     case actionBarTitle: return {lubalinFont, 23, Theme::paper};
+    case subTitle2: return {helveticaBoldFont, 15, Theme::tint};
     case tickLabel: return {helveticaBoldFont, 15, Theme::quietInk};
     case readOut: return {helveticaBoldFont, 30, Theme::tint};
     case complianceSheetTitle: return {lubalinFont, 30, Colours::grey};

@@ -17,6 +17,7 @@ enum class TextStyle {
     tileTitle,
     tileDescription,
     actionBarTitle,
+    subTitle2, ///< Of a link.
     tickLabel,
     readOut, ///< The value that a slider stands at.
 

@@ -13,6 +13,7 @@
 #include "views/TiedScaffold/TiedQuestions.h"
 #include "views/TiedScaffold/TiedSliderQuestions.h"
 #include "views/WindMap/WindMapOfflineView.h"
+#include "views/WindMap/WindMapView.h"
 #include "views/WindMap/WindQuestions.h"
 #include "views/fixed/AboutView.h"
 #include "views/fixed/DesignRequiredView.h"
@@ -87,6 +88,7 @@ std::unique_ptr<View> createView(const ScreenContext& context)
 
         // Their wind step.
         {ViewType::WindMapSurroundingsView, tiles<Questions::WindMapSurroundingsView>},
+        {ViewType::WindMapView, screen<WindMapView>},
         {ViewType::WindMapOfflineView, screen<WindMapOfflineView>},
         {ViewType::WindMapTopographyView, tiles<Questions::WindMapTopographyView>},
         {ViewType::WindMapSeasonView, tiles<Questions::WindMapSeasonView>},

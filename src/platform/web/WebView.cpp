@@ -4,6 +4,7 @@
 
 #include <QChildEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QVBoxLayout>
@@ -23,6 +24,21 @@ namespace lorvane {
 
 namespace {
 
+/// A view that draws through the GPU makes Qt close the window and open a new one around it. And merely linking the
+/// engine would load the graphics driver at every start, which costs offline users too some 60 MB.
+void drawWithoutGpu()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+
+    // Qt takes that for a fault, and says so outside any logging category.
+    static const QtMessageHandler print = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                                                    const QString& text) {
+        if (!text.contains("Cannot create platform OpenGL context") && !text.contains("No suitable graphics backend"))
+            print(type, context, text);
+    });
+}
+
 /// Must precede the application object, so it runs before main() in every program that holds a web view.
 void prepareEngine()
 {
@@ -30,8 +46,7 @@ void prepareEngine()
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     QWebEngineUrlScheme::registerScheme(scheme);
 
-    // A view that draws through the GPU makes Qt close the window and open a new one around it.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    drawWithoutGpu();
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
 #ifdef Q_OS_LINUX
@@ -99,17 +114,30 @@ private:
     WebView* _view;
 };
 
-/// Cancels the dialogs that no function of the page can refuse, such as the colour picker.
-class DialogFreeView final : public QWebEngineView
+class EngineView final : public QWebEngineView
 {
 protected:
     void childEvent(QChildEvent* event) override
     {
+        if (event->added())
+            event->child()->installEventFilter(this);
+
+        // Some dialogs, such as the colour picker, open without the page being asked.
         if (auto* dialog = event->polished() ? qobject_cast<QDialog*>(event->child()) : nullptr) {
             dialog->setAttribute(Qt::WA_DontShowOnScreen);
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         }
         QWebEngineView::childEvent(event);
+    }
+
+    /// The keys that go back pass the page by, which would swallow them.
+    bool eventFilter(QObject* child, QEvent* event) override
+    {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key != Qt::Key_Escape && key != Qt::Key_Back)
+            return QWebEngineView::eventFilter(child, event);
+        event->ignore();
+        return true;
     }
 };
 
@@ -122,7 +150,7 @@ struct WebView::Engine
 
     Profile profile;
     SitePage page;
-    DialogFreeView view;
+    EngineView view;
 };
 
 WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* parent)
@@ -142,5 +170,11 @@ WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* par
 }
 
 WebView::~WebView() = default;
+
+/// Gets the keys that the page has not used up. Enter in a page's search box must not press the screen's button too.
+void WebView::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
 
 } // namespace lorvane

@@ -27,6 +27,9 @@ signals:
     /// The receiver must not destroy the view at once.
     void called(const lorvane::PageCall& call);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Engine;
     std::unique_ptr<Engine> _engine;

@@ -2,6 +2,7 @@
 
 #include "components/Slider.h"
 #include "components/Tappable.h"
+#include "platform/HttpRequest.h"
 #include "views/ViewNavigator.h"
 
 #include <QFileInfo>
@@ -227,6 +228,10 @@ void Driver::scrollIntoView(QWidget* control)
 
 void Driver::settle()
 {
+    // A user takes longer over the questions than a reachability probe does, which ends by itself within 3 s.
+    while (qApp->findChild<HttpRequest*>(QString(), Qt::FindDirectChildrenOnly))
+        QTest::qWait(1);
+
     // One round's layouts ask for the next round's, and the last for the painting.
     constexpr int Rounds = 4;
     for (int round = 0; round < Rounds; ++round) {
