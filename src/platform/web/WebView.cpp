@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -32,11 +33,11 @@ void drawWithoutGpu()
     qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     // Qt takes that for a fault, and says so outside any logging category.
-    static const QtMessageHandler print = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                                    const QString& text) {
-        if (!text.contains("Cannot create platform OpenGL context") && !text.contains("No suitable graphics backend"))
-            print(type, context, text);
-    });
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QRegularExpression("[Pp]latform ?OpenGL ?[Cc]ontext|No suitable graphics backend")))
+                print(type, context, text);
+        });
 }
 
 /// Must precede the application object, so it runs before main() in every program that holds a web view.
