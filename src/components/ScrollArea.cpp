@@ -3,6 +3,7 @@
 #include "components/Tappable.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -69,9 +70,13 @@ double ScrollArea::along(QPointF point) const
     return _orientation == Qt::Vertical ? point.y() : point.x();
 }
 
-// A drag may start on any control inside, and those keep their mouse events to themselves.
 void ScrollArea::showEvent(QShowEvent* /*event*/)
 {
+    // Content that grew to its full height while it was being shown was never told so.
+    if (widget() && widget()->layout())
+        widget()->layout()->setGeometry(widget()->contentsRect());
+
+    // A drag may start on any control inside, and those keep their mouse events to themselves.
     QCoreApplication::instance()->installEventFilter(this);
 }
 

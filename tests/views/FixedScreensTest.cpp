@@ -118,9 +118,10 @@ TEST_F(FixedScreens, TextsAreNeverSqueezedWhateverTheWindow)
 {
     for (const auto view : {ViewType::WelcomeView, ViewType::AboutView, ViewType::DesignRequiredView,
                             ViewType::TermsConditionsAcceptView}) {
-        driver.window().navigator().pushView(view, {});
         for (const QSize size : {QSize(360, 400), QSize(810, 480), QSize(480, 810), QSize(600, 400)}) {
             driver.resize(size);
+            driver.window().navigator().pushView(view, {});
+            driver.settle();
             for (const QLabel* label : driver.screen().findChildren<QLabel*>()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width()))
                     << label->text().left(30) << " at " << size.width();
