@@ -75,7 +75,7 @@ protected:
 
     std::shared_ptr<WindFactor> wind() const
     {
-        return dynamic_cast<Screen&>(driver.screen()).record<TiedFacadeScaffold>()->windFactor;
+        return dynamic_cast<Screen&>(driver.screen()).record<TiedFacadeScaffold>()->windFactor.get();
     }
 
     int depth() { return driver.window().navigator().depth(); }
