@@ -25,12 +25,15 @@ QIcon windowIcon()
 void open(Main& window)
 {
     const QRect desktop = window.screen()->availableGeometry();
-    const QSize size = PreferredWindow.boundedTo(desktop.size());
-    window.setGeometry(QRect(desktop.center() - QRect({0, 0}, size).center(), size));
-    if (size == PreferredWindow)
+    QRect preferred({}, PreferredWindow);
+    preferred.moveCenter(desktop.center());
+    if (desktop.contains(preferred)) {
+        window.setGeometry(preferred);
         window.show();
-    else
+    } else {
+        window.setGeometry(desktop); // For a kiosk, which has no window manager to maximise it.
         window.showMaximized();
+    }
     window.activateWindow();
 }
 

@@ -13,6 +13,8 @@ namespace lorvane {
 
 namespace {
 
+constexpr QSize FileDialogSize{760, 520};
+
 void ask(QFileDialog* dialog, QObject* context, Platform::FileAnswer answer)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -20,6 +22,8 @@ void ask(QFileDialog* dialog, QObject* context, Platform::FileAnswer answer)
         const QStringList chosen = dialog->selectedFiles();
         answer(result == QDialog::Accepted && !chosen.isEmpty() ? std::optional(chosen.first()) : std::nullopt);
     });
+    // Where the desktop has no dialog of its own, Qt's is wider than a phone, and would lose its buttons.
+    dialog->resize(FileDialogSize.boundedTo(dialog->screen()->availableSize()));
     dialog->open();
 }
 
