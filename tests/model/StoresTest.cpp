@@ -94,7 +94,7 @@ TEST_F(Stores, MissingAndDamagedFilesReadAsEmpty)
     QByteArray noise(4096, 0);
     QRandomGenerator(1).generate(noise.begin(), noise.end());
     const QByteArray endless = "\x0A\x13\1\3a"_ba + "\x0A\1"_ba.repeated(500'000);
-    const std::pair<const char*, QByteArray> cases[] = {
+    const std::vector<std::pair<const char*, QByteArray>> cases{
         {"empty", {}},
         {"plain text", "agreeTermsAndConditions=true"},
         {"noise", noise},

@@ -29,7 +29,8 @@ HandMadeTables::HandMadeTables()
     platform.tables = platform.scratchPath("tables");
 }
 
-void HandMadeTables::add(SafeHeightLookupType kind, const TiedFacadeScaffold& scaffold, std::initializer_list<Row> rows)
+void HandMadeTables::add(SafeHeightLookupType kind, const TiedFacadeScaffold& scaffold,
+                         std::initializer_list<Row> rows) const
 {
     const QString folder = platform.tables + '/' + folderOf(kind) + '/';
     for (const Row& row : rows) {

@@ -24,7 +24,7 @@ public:
     HandMadeTables();
 
     /// Adds rows, at every wind factor, to the pages that this scaffold is looked up in.
-    void add(SafeHeightLookupType kind, const TiedFacadeScaffold& scaffold, std::initializer_list<Row> rows);
+    void add(SafeHeightLookupType kind, const TiedFacadeScaffold& scaffold, std::initializer_list<Row> rows) const;
 
     ScriptedPlatform platform;
 };

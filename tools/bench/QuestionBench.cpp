@@ -14,15 +14,15 @@ namespace {
 
 /// From the welcome screen through the questions. The first two end with a search that leaves five designs to draw.
 const QStringList Routes{
-    "next,choose Independent,slide 44,next,choose UpTo2mLift,next,choose GeneralPurpose,choose Prefabricated,"
-    "choose Steel4mm235,choose DebrisNetting,choose None,choose None,choose Country,choose Green,choose Flat,"
-    "choose Winter,wait Design option 5",
-    "next,choose TiedTower,slide 44,next,choose UpTo2mLift,next,choose GeneralPurpose,choose Prefabricated,"
-    "choose Steel4mm235,choose DebrisNetting,choose None,choose Country,choose Green,choose Flat,choose Winter,"
-    "wait Design option 5",
-    "next,choose Independent,next,choose UpTo2mLift,next,choose GeneralPurpose,choose TubeAndfitting,"
-    "choose Steel4mm235,choose Unclad,choose Impermeable,choose PavementLift,choose TwoBayBridge,next,"
-    "choose TiedPavLift",
+    ("next,choose Independent,slide 44,next,choose UpTo2mLift,next,choose GeneralPurpose,choose Prefabricated,"
+     "choose Steel4mm235,choose DebrisNetting,choose None,choose None,choose Country,choose Green,choose Flat,"
+     "choose Winter,wait Design option 5"),
+    ("next,choose TiedTower,slide 44,next,choose UpTo2mLift,next,choose GeneralPurpose,choose Prefabricated,"
+     "choose Steel4mm235,choose DebrisNetting,choose None,choose Country,choose Green,choose Flat,choose Winter,"
+     "wait Design option 5"),
+    ("next,choose Independent,next,choose UpTo2mLift,next,choose GeneralPurpose,choose TubeAndfitting,"
+     "choose Steel4mm235,choose Unclad,choose Impermeable,choose PavementLift,choose TwoBayBridge,next,"
+     "choose TiedPavLift"),
     "next,choose Birdcage,choose LightDuty,choose TopLiftBoarded,choose Tied",
     "next,choose FreeStandingTower,choose Internal,choose LightDuty",
     "next,choose ChimneyStack",
