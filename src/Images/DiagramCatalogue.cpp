@@ -16,8 +16,8 @@ void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
     constexpr double LongestElevation = 10.8;
     kit::FacadeScaffold scaffold = tied::sixMetresHigh(type, diagram.lift, diagram.standards);
     const bool isTower = type == ScaffoldType::TiedTower;
+    scaffold.bayLength = diagram.bayLength;
     if (!isTower) {
-        scaffold.bayLength = diagram.bayLength;
         scaffold.bays = static_cast<int>(LongestElevation / diagram.bayLength + 0.01);
         // One set of façade bracing serves six bays.
         scaffold.bracedBays = scaffold.bays > 6 ? std::vector{1, 5} : std::vector{scaffold.bays - 3};

@@ -85,34 +85,37 @@ QString nameOf(const Family& family, const Diagram& diagram)
         .replace("{foot}", diagram.standards == Standards::DoubleWithFootLift ? "FL" : "NoFL");
 }
 
-std::vector<DiagramCatalogue::Entry> entries()
-{
-    std::vector<DiagramCatalogue::Entry> all;
-    // Cladding by cladding, each with these standards.
-    const auto add = [&](const Family& family, std::initializer_list<Standards> standardsInTurn) {
-        for (const auto& cladding : family.claddings)
-            for (const Standards standards : standardsInTurn)
-                for (const auto lift : {ScaffoldLift::UpTo2mLift, ScaffoldLift::UpTo3mLift})
-                    for (const auto& bay : bayWords()) {
-                        const Diagram diagram{family.frame, family.facade, standards, lift, cladding.first, bay.first};
-                        const QString name = nameOf(family, diagram);
-                        // A name that says nothing of the bay length is drawn with the longest.
-                        if (!all.empty() && all.back().name == name)
-                            all.pop_back();
-                        all.push_back({name, diagram});
-                    }
-    };
+using Entries = std::vector<DiagramCatalogue::Entry>;
 
+/// Cladding by cladding, each with these standards.
+void add(Entries& all, const Family& family, std::initializer_list<Standards> standardsInTurn)
+{
+    for (const auto& cladding : family.claddings)
+        for (const Standards standards : standardsInTurn)
+            for (const auto lift : {ScaffoldLift::UpTo2mLift, ScaffoldLift::UpTo3mLift})
+                for (const auto& bay : bayWords()) {
+                    const Diagram diagram{family.frame, family.facade, standards, lift, cladding.first, bay.first};
+                    const QString name = nameOf(family, diagram);
+                    // A name that says nothing of the bay length is drawn with the longest.
+                    if (!all.empty() && all.back().name == name)
+                        all.pop_back();
+                    all.push_back({name, diagram});
+                }
+}
+
+Entries entries()
+{
     using enum SheetPictures::Standards;
+    Entries all;
     for (const Family& family : families()) {
         if (family.frame != TubeAndFitting) {
             for (const Standards standards : {Single, DoubleWithFootLift, Double})
-                add(family, {standards});
+                add(all, family, {standards});
         } else if (family.facade == Impermeable) {
-            add(family, {Single});
-            add(family, {DoubleWithFootLift, Double});
+            add(all, family, {Single});
+            add(all, family, {DoubleWithFootLift, Double});
         } else {
-            add(family, {Single, DoubleWithFootLift, Double});
+            add(all, family, {Single, DoubleWithFootLift, Double});
         }
     }
     return all;

@@ -40,6 +40,7 @@ TEST(DepthOrder, TheNearerTubeIsOnTopAtEveryCrossingOfAWeave)
     std::mt19937 random(1);
     std::uniform_real_distribution nearness(-50.0, 50.0);
     std::vector<Silhouette> tubes;
+    tubes.reserve(size_t{2} * Count);
     const auto shareOf = [](int index) { return (index + 0.5) / Count; };
     for (int index = 0; index < Count; ++index)
         tubes.push_back(

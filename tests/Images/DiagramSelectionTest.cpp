@@ -58,7 +58,7 @@ void expectNames(std::initializer_list<std::pair<Choices, QString>> cases)
 }
 
 template<typename Handler>
-void expectEveryEntryReached(const DiagramCatalogue& catalogue, bool withStamp, size_t count)
+QSet<QString> namesReached(bool withStamp)
 {
     QSet<QString> reached;
     for (const auto transom : {TubeAndfitting, Prefabricated})
@@ -71,7 +71,13 @@ void expectEveryEntryReached(const DiagramCatalogue& catalogue, bool withStamp, 
                                 reached << fullNameFor<Handler>(
                                     {transom, isLedgerBraced, facade, standards, lift, cladding, bay}, withStamp);
     reached.remove("");
+    return reached;
+}
 
+template<typename Handler>
+void expectEveryEntryReached(const DiagramCatalogue& catalogue, bool withStamp, size_t count)
+{
+    const QSet<QString> reached = namesReached<Handler>(withStamp);
     EXPECT_EQ(catalogue.entries.size(), count);
     EXPECT_EQ(reached.size(), count);
     for (const auto& entry : catalogue.entries)

@@ -68,13 +68,7 @@ Pen fittedPen(QPainter& painter, const Scene& scene, const QRectF& frame)
 void paintScene(QPainter& painter, const Scene& scene, const QRectF& frame)
 {
     Pen pen = fittedPen(painter, scene, frame);
-    std::vector<Silhouette> silhouettes;
-    silhouettes.reserve(scene.solids().size());
-    for (const Scene::Solid& solid : scene.solids())
-        silhouettes.push_back(std::visit([&](const auto& shape) { return pen.silhouette(shape); }, solid));
-
-    for (const Piece& piece : depthOrder(silhouettes))
-        std::visit([&](const auto& shape) { pen.draw(shape, piece.span); }, scene.solids()[piece.shape]);
+    pen.drawSolids(scene);
     for (const Note& note : scene.notes())
         paintNote(painter, note, {pen.onPage(note.line.from), pen.onPage(note.line.to)});
 }

@@ -16,6 +16,20 @@ constexpr double StoutTube = 3.7;    ///< From this width a tube shows its round
 constexpr double EdgeWeight = 0.9; ///< Of a face's edge, against a tube's outline.
 constexpr double MarkWeight = 0.7;
 
+/// Solids are painted on a grid of this many steps to the picture unit: 3 µm in print. A PDF spells a whole number in
+/// half the digits of a fraction, and compressing those digits is most of the work of writing one.
+constexpr double GridSteps = 64;
+
+QPoint onGrid(QPointF point)
+{
+    return (point * GridSteps).toPoint();
+}
+
+QPen penOf(const QColor& colour, double width)
+{
+    return colour.alpha() > 0 ? QPen(colour, width * GridSteps, Qt::SolidLine, Qt::FlatCap) : QPen(Qt::NoPen);
+}
+
 QColor outlineOf(const Tube& tube)
 {
     return Paint::darkened(tube.colour, tube.isFaded ? 0.36 : 0.78);
@@ -28,27 +42,27 @@ struct Rim
     QPointF side;
     QPointF bulge;
 
-    void addArc(QPolygonF& outline, double from, double to) const
+    void addArc(QPolygon& outline, double from, double to) const
     {
         const int steps = 1 + static_cast<int>(std::abs(to - from) * std::sqrt(side.manhattanLength() + 4));
         for (int step = 0; step <= steps; ++step) {
             const double angle = std::lerp(from, to, static_cast<double>(step) / steps);
-            outline << centre + side * std::cos(angle) + bulge * std::sin(angle);
+            outline << onGrid(centre + side * std::cos(angle) + bulge * std::sin(angle));
         }
     }
 
-    QPolygonF ring(double share) const
+    QPolygon ring(double share) const
     {
-        QPolygonF outline;
+        QPolygon outline;
         Rim{centre, side * share, bulge * share}.addArc(outline, 0, 2 * std::numbers::pi);
         return outline;
     }
 
     /// What is seen of the end when a tube of this share of its width comes out of it.
-    QPolygonF collar(double share) const
+    QPolygon collar(double share) const
     {
         const double pastSide = std::acos(share);
-        QPolygonF outline;
+        QPolygon outline;
         addArc(outline, -pastSide, std::numbers::pi + pastSide);
         Rim{centre, side * share, bulge * share}.addArc(outline, std::numbers::pi, 0);
         return outline;
@@ -56,9 +70,9 @@ struct Rim
 };
 
 /// The part of a tube's surface between two angles.
-QPolygonF strip(const Rim& first, const Rim& last, double from, double to)
+QPolygon strip(const Rim& first, const Rim& last, double from, double to)
 {
-    QPolygonF outline;
+    QPolygon outline;
     first.addArc(outline, from, to);
     last.addArc(outline, to, from);
     return outline;
@@ -70,6 +84,20 @@ Pen::Pen(QPainter& painter, double scale, QPointF origin)
     : _painter(painter), _scale(scale), _origin(origin), _outline(std::clamp(0.24 + scale * 0.0085, 0.34, 1.1)),
       _seam(std::clamp(1 / std::sqrt(std::abs(painter.deviceTransform().determinant())), 0.5, 1.5))
 {}
+
+void Pen::drawSolids(const Scene& scene)
+{
+    std::vector<Silhouette> silhouettes;
+    silhouettes.reserve(scene.solids().size());
+    for (const Scene::Solid& solid : scene.solids())
+        silhouettes.push_back(std::visit([&](const auto& shape) { return silhouette(shape); }, solid));
+
+    _painter.save();
+    _painter.scale(1 / GridSteps, 1 / GridSteps);
+    for (const Piece& piece : depthOrder(silhouettes))
+        std::visit([&](const auto& shape) { draw(shape, piece.span); }, scene.solids()[piece.shape]);
+    _painter.restore();
+}
 
 Point Pen::placed(Point point) const
 {
@@ -103,8 +131,8 @@ Silhouette Pen::silhouette(const Face& face) const
 
 void Pen::stroke(QPointF from, QPointF to, const QColor& colour, double width)
 {
-    _painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    _painter.drawLine(from, to);
+    _painter.setPen(penOf(colour, width));
+    _painter.drawLine(onGrid(from), onGrid(to));
 }
 
 void Pen::draw(const Tube& tube, Span span)
@@ -150,7 +178,7 @@ void Pen::drawStout(const Tube& tube, Span span)
     const Rim back = rimAt(whole.pointAt(span.from) - along * (span.from > 0 ? _seam / 2 : 0));
     const Rim front = rimAt(whole.pointAt(span.to) + along * (span.to < 1 ? _seam / 2 : 0));
 
-    const auto fill = [&](const QPolygonF& outline, const QColor& colour) {
+    const auto fill = [&](const QPolygon& outline, const QColor& colour) {
         _painter.setBrush(colour);
         _painter.drawPolygon(outline);
     };
@@ -161,9 +189,9 @@ void Pen::drawStout(const Tube& tube, Span span)
 
     const QColor outline = outlineOf(tube);
     stroke(back.centre + litSide, front.centre + litSide, outline, _outline);
-    _painter.drawLine(back.centre - litSide, front.centre - litSide);
+    _painter.drawLine(onGrid(back.centre - litSide), onGrid(front.centre - litSide));
     if (span.from <= 0) {
-        QPolygonF arc;
+        QPolygon arc;
         back.addArc(arc, 0, pi);
         _painter.drawPolyline(arc);
     }
@@ -179,24 +207,20 @@ void Pen::drawStout(const Tube& tube, Span span)
 
 void Pen::draw(const Face& face, Span)
 {
-    QVarLengthArray<QPointF, 16> corners;
+    QVarLengthArray<QPoint, 16> corners;
     for (const Point corner : face.corners)
-        corners.append(onPage(corner));
-    const auto penOf = [&](const QColor& colour, double weight) {
-        return colour.alpha() > 0 ? QPen(colour, _outline * weight, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin)
-                                  : QPen(Qt::NoPen);
-    };
-    _painter.setPen(penOf(face.edge, EdgeWeight));
+        corners.append(onGrid(onPage(corner)));
+    _painter.setPen(penOf(face.edge, _outline * EdgeWeight));
     _painter.setBrush(face.fill.alpha() > 0 ? QBrush(face.fill) : QBrush());
     _painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
     if (face.marks.empty())
         return;
 
     // Separate lines are much quicker to paint than one path that crosses itself.
-    QVarLengthArray<QLineF, 64> marks;
+    QVarLengthArray<QLine, 64> marks;
     for (const Line& mark : face.marks)
-        marks.append({onPage(mark.from), onPage(mark.to)});
-    _painter.setPen(penOf(face.markColour, MarkWeight));
+        marks.append({onGrid(onPage(mark.from)), onGrid(onPage(mark.to))});
+    _painter.setPen(penOf(face.markColour, _outline * MarkWeight));
     _painter.drawLines(marks.data(), static_cast<int>(marks.size()));
 }
 

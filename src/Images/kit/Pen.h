@@ -17,13 +17,14 @@ public:
     Pen(QPainter& painter, double scale, QPointF origin);
 
     QPointF onPage(Point point) const;
-    Silhouette silhouette(const Tube& tube) const;
-    Silhouette silhouette(const Face& face) const;
-
-    void draw(const Tube& tube, Span span);
-    void draw(const Face& face, Span);
+    /// So that near ones hide far ones.
+    void drawSolids(const Scene& scene);
 
 private:
+    Silhouette silhouette(const Tube& tube) const;
+    Silhouette silhouette(const Face& face) const;
+    void draw(const Tube& tube, Span span);
+    void draw(const Face& face, Span);
     Point placed(Point point) const;
     double bodyWidth(const Tube& tube) const;
     void stroke(QPointF from, QPointF to, const QColor& colour, double width);

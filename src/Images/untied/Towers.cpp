@@ -19,6 +19,11 @@ namespace {
 constexpr double Lift = GridScaffold::LiftHeight;
 constexpr int TypicalLifts = 3;
 constexpr int MostLifts = 5;
+/// The widest base, in metres, that a free-standing tower may have under the heaviest load. It may stand four times as
+/// high indoors, and three times outdoors.
+constexpr double BaseForEveryLoad = 1.8;
+constexpr int LiftsIndoors = static_cast<int>(4 * BaseForEveryLoad / Lift);
+constexpr int LiftsOutdoors = static_cast<int>(3 * BaseForEveryLoad / Lift);
 constexpr QColor Ladder{0xF2, 0xB5, 0x2C};
 constexpr QColor Lawn{0xB7, 0xDB, 0xA4};
 
@@ -34,22 +39,23 @@ void climb(Scene& scene, double fromLevel, double toLevel)
     scene.panel(hatch, Point{-0.2, 0, 0.62}, Out * Hatch, Paint::soleBoard);
 }
 
-/// One square bay. The top lift and every second one below it are boarded.
+/// One square bay. The top lift and every second one below it are boarded, but never just one of two.
 GridScaffold buildTower(Scene& scene, double side, int lifts)
 {
     GridScaffold tower{{0, side}, {0, side}};
     const Area area{tower.all()};
+    const int boardedEvery = lifts > 2 ? 2 : 1;
     tower.standards(scene, lifts * Lift);
     for (int lift = 1; lift <= lifts; ++lift) {
         const double level = lift * Lift;
         tower.frame(scene, area, level);
-        if ((lifts - lift) % 2 != 0) {
+        if ((lifts - lift) % boardedEvery != 0) {
             tower.singleGuardRail(scene, area, level);
             continue;
         }
         tower.boards(scene, tower.all(), level);
         tower.edgeProtection(scene, area, level);
-        climb(scene, std::max(0.0, level - 2 * Lift), level);
+        climb(scene, std::max(0.0, level - boardedEvery * Lift), level);
     }
     return tower;
 }
@@ -81,9 +87,10 @@ void tree(Scene& scene, Point foot, double height)
 
 void standAt(Scene& scene, Location location)
 {
-    constexpr double Side = 2.4;
-    const Room plot{{-2.2, -1.6}, {Side + 1.8, Side + 0.9, TypicalLifts * Lift + 1.5}};
-    buildFreeStanding(scene, Side, TypicalLifts);
+    constexpr double Side = BaseForEveryLoad;
+    const int lifts = location == Location::Internal ? LiftsIndoors : LiftsOutdoors;
+    const Room plot{{-2.2, -1.6}, {Side + 1.8, Side + 0.9, lifts * Lift + 1.5}};
+    buildFreeStanding(scene, Side, lifts);
     if (location == Location::Internal) {
         plot.floor(scene);
         plot.backWall(scene);
@@ -93,8 +100,8 @@ void standAt(Scene& scene, Location location)
     }
     ground(scene, plot.corner, {plot.opposite.x, plot.opposite.y}, Lawn);
     ground(scene, {-0.5, -0.5, 0.02}, {Side + 0.5, Side + 0.5, 0.02});
-    tree(scene, {Side + 1.2, -1.2}, 4.4);
-    for (const double height : {3.6, 4.8, 6.0})
+    tree(scene, {Side + 1.3, -1.2}, 3.8);
+    for (const double height : {2.6, 3.6, 4.6})
         scene.arrow({{-2.2, Side + 0.6, height}, {-0.6, Side + 0.6, height}});
 }
 
@@ -102,10 +109,10 @@ void standAt(Scene& scene, Location location)
 
 void kit::typicalFreeStandingTower(Scene& scene)
 {
-    constexpr double Side = 2.4;
-    buildFreeStanding(scene, Side, TypicalLifts);
+    constexpr double Side = BaseForEveryLoad;
+    buildFreeStanding(scene, Side, LiftsIndoors);
     ground(scene, {-1.2, -1.2}, {Side + 1.2, Side + 1.2});
-    worker(scene, {1.7, 1.2, TypicalLifts * Lift + GridScaffold::Platform});
+    worker(scene, {1.35, 1.1, LiftsIndoors * Lift + GridScaffold::Platform});
 }
 
 void kit::typicalLiftShaftTower(Scene& scene)
