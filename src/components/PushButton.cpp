@@ -15,7 +15,7 @@ PushButton::PushButton(const QString& caption, const PushButtonSkin& skin, QWidg
 void PushButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    _skin.paint(painter, rect(), text(), state());
+    _skin.paint(painter, contentsRect(), text(), state());
 }
 
 } // namespace lorvane

@@ -139,6 +139,7 @@ bool ScrollArea::drag(QWidget* pressed, const QMouseEvent& event)
 
 bool ScrollArea::release(const QMouseEvent& event)
 {
+    emit released();
     const bool dragged = _drag && _drag->started;
     if (dragged && std::abs(_drag->speed) >= SlowestFlick && event.timestamp() - _drag->lastTime < RestMilliseconds) {
         _glide->setStartValue(position());

@@ -32,6 +32,8 @@ signals:
     void stepWanted(lorvane::ScrollArea::Step step);
     /// The position or its maximum has changed.
     void scrolled();
+    /// A finger or a mouse button was lifted over the content, with or without a drag.
+    void released();
     /// For content that sizes itself.
     void resized();
 

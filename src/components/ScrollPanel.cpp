@@ -35,6 +35,7 @@ ScrollPanel::ScrollPanel(std::function<int()> stepLength, QWidget* parent)
     setFocusProxy(_area);
     connect(_area, &ScrollArea::stepWanted, this, &ScrollPanel::scrollScreen);
     connect(_area, &ScrollArea::scrolled, this, &ScrollPanel::updateScrollButtons);
+    connect(_area, &ScrollArea::released, this, &ScrollPanel::endBothArrows);
     updateScrollButtons();
 }
 
@@ -58,12 +59,27 @@ PictureView* ScrollPanel::makeArrow(Qt::ArrowType direction, const QString& id, 
 void ScrollPanel::scrollScreen(ScrollArea::Step step)
 {
     _area->setPosition(_area->position() + static_cast<int>(step) * _stepLength());
+    endBothArrows();
+}
+
+void ScrollPanel::startWithBothArrows()
+{
+    _showsBothArrows = true;
+    updateScrollButtons();
+}
+
+void ScrollPanel::endBothArrows()
+{
+    _showsBothArrows = false;
+    updateScrollButtons();
 }
 
 void ScrollPanel::updateScrollButtons()
 {
-    _up->setVisible(_area->position() > 0);
-    _down->setVisible(_area->position() < _area->maximumPosition());
+    if (_area->position() > 0)
+        _showsBothArrows = false;
+    _up->setVisible(_showsBothArrows || _area->position() > 0);
+    _down->setVisible(_showsBothArrows || _area->position() < _area->maximumPosition());
 }
 
 } // namespace lorvane

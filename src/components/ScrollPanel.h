@@ -23,15 +23,20 @@ public:
     PictureView* upButton() const { return _up; }
     PictureView* downButton() const { return _down; }
 
+    /// Until the user first steps, scrolls or touches the text.
+    void startWithBothArrows();
+
 private:
     PictureView* makeArrow(Qt::ArrowType direction, const QString& id, const QString& label, ScrollArea::Step step);
     void scrollScreen(ScrollArea::Step step);
+    void endBothArrows();
     void updateScrollButtons();
 
     std::function<int()> _stepLength;
     ScrollArea* _area;
     PictureView* _up;
     PictureView* _down;
+    bool _showsBothArrows = false;
 };
 
 } // namespace lorvane

@@ -12,6 +12,7 @@ namespace {
 using enum TextStyle;
 
 constexpr int TopMargin = 14;
+constexpr int TitleGap = 12;
 constexpr int ParagraphGap = 6;
 constexpr int HeadingGap = 8;
 constexpr QMargins CellPadding{8, 5, 8, 5};
@@ -46,7 +47,7 @@ void PageView::layOut(const SheetMetrics::Columns& columns)
     _signatureBlock->layOut(columns);
     compose([this] {
         QPoint at(_columns.margin(), TopMargin);
-        at.setY(addTitles(at));
+        at.setY(addTitles(at) + TitleGap);
         at.setY(addRow(_page.Images, _page.ResultBlocks, at));
         at.setY(addRow(_page.LocationLeftArray, _page.LocationRightArray, at));
         at.setY(addCriteria(at));

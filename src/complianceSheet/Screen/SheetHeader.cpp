@@ -17,6 +17,8 @@ using namespace SheetMetrics;
 
 constexpr int Gap = 8;
 constexpr QSize DeleteButtonSize{44, 44};
+/// The button takes taps over the whole height of the row, but is drawn lower than the logos.
+constexpr QMargins AddButtonMargins{0, 16, 0, 16};
 constexpr double RightGroupShare = 0.25;
 /// On a narrower screen the note beside the partner's logo would leave no room for the user's.
 constexpr int NarrowestWithNote = 460;
@@ -40,6 +42,7 @@ SheetHeader::SheetHeader(QWidget* parent)
     _deleteLogo->setObjectName("deleteMyCompanyLogoLabel");
     _deleteLogo->setAccessibleName("Remove the company logo");
     _addLogo->setObjectName("addMyCompanyLogoLabel");
+    _addLogo->setContentsMargins(AddButtonMargins);
     _supportNote->setWordWrap(false);
     _supportNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

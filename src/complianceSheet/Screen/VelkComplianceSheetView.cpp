@@ -46,6 +46,7 @@ VelkComplianceSheetView::VelkComplianceSheetView(std::shared_ptr<Book> book)
 
     _header = new SheetHeader(this);
     _pages = new ScrollPanel([this] { return int(ScrollStep * height()); }, this);
+    _pages->startWithBothArrows();
     _pages->area()->setObjectName("_scroller");
     const auto* pageArea = new PageArea(*_book, _pages->area());
     setFocusProxy(_pages);

@@ -171,6 +171,7 @@ TEST_F(SheetScreen, ItNeedsABookThoughAnEmptyOneWillDo)
     resize(Portrait);
     tap("pdfCreate");
     EXPECT_FALSE(platform.dialog);
+    tap("downButton");
     EXPECT_FALSE(control("downButton")->isVisible());
 }
 
@@ -234,6 +235,8 @@ TEST_F(SheetScreen, NoControlIsClippedOrCovered)
 TEST_F(SheetScreen, TheArrowsStepAFifthOfTheScreenAndVanishAtTheEnds)
 {
     resize({1280, 999});
+    EXPECT_TRUE(control("upButton")->isVisible() && control("downButton")->isVisible());
+    tap("upButton");
     EXPECT_FALSE(control("upButton")->isVisible());
     tap("downButton");
     EXPECT_EQ(scroller()->position(), 199);
@@ -249,7 +252,7 @@ TEST_F(SheetScreen, TheArrowsStepAFifthOfTheScreenAndVanishAtTheEnds)
 TEST_F(SheetScreen, AnEditOnOnePageReachesEveryPage)
 {
     tap("showCheckerSignature");
-    const std::pair<QString, QString Signature::*> inputs[] = {
+    const std::vector<std::pair<QString, QString Signature::*>> inputs{
         {"signContractNo", &Signature::ContractNoValue},
         {"signMembership", &Signature::MembershipNumberValue},
         {"signName", &Signature::NameValue},
