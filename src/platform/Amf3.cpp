@@ -30,6 +30,8 @@ constexpr quint32 Dynamic = 0b1000;
 
 constexpr int MaximumDepth = 16;
 constexpr int MaximumParts = 1024;
+/// More than a text input can hold. Millions of letters pack into a small file, and would take minutes to print.
+constexpr quint32 MaximumTextBytes = 128 << 10;
 
 class Writer
 {
@@ -172,6 +174,7 @@ private:
             return earlier(_texts, header >> 1);
         if (header == Inline)
             return {}; // The empty text is never referred to, and takes no index.
+        require(header >> 1 <= MaximumTextBytes);
         return _texts.emplace_back(QString::fromUtf8(take(header >> 1)));
     }
 

@@ -53,7 +53,7 @@ Value orNull(const std::optional<T>& value)
 QByteArray encode(const Value& value);
 
 /// The value at the start of the bytes. None if it is damaged, is of a kind that Value cannot hold, contains itself,
-/// or has more levels or parts than any record could.
+/// or has more levels, more parts or a longer text than any record could.
 std::optional<Value> decode(const QByteArray& bytes);
 
 } // namespace lorvane::Amf3

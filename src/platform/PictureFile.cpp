@@ -31,13 +31,32 @@ bool isWholeJpeg(const QByteArray& file)
     return false;
 }
 
+/// Its blocks must lead to the end marker. What follows that does not matter.
+bool isWholeGif(const QByteArray& file)
+{
+    constexpr qsizetype HeaderSize = 13;
+    constexpr qsizetype FrameHeaderSize = 10;
+    const auto byteAt = [&](qsizetype at) { return at < file.size() ? quint8(file[at]) : 0; };
+    const auto paletteSize = [&](qsizetype flagsAt) { return byteAt(flagsAt) & 0x80 ? 6 << (byteAt(flagsAt) & 7) : 0; };
+
+    qsizetype at = HeaderSize + paletteSize(10);
+    while (byteAt(at) == ',' || byteAt(at) == '!') {
+        // A frame or an extension. Either goes on with counted runs of bytes, up to an empty one.
+        at += byteAt(at) == ',' ? FrameHeaderSize + paletteSize(at + FrameHeaderSize - 1) + 1 : 2;
+        while (byteAt(at) != 0)
+            at += 1 + byteAt(at);
+        ++at;
+    }
+    return byteAt(at) == ';';
+}
+
 /// Qt refuses a PNG that is cut short, but fills in the missing part of a JPEG or a GIF without a word.
 bool isWholePicture(const QByteArray& file, const QByteArray& format)
 {
     if (format == "jpeg")
         return isWholeJpeg(file);
     if (format == "gif")
-        return file.endsWith(QByteArrayView("\0;", 2));
+        return isWholeGif(file);
     return format == "png";
 }
 

@@ -15,7 +15,7 @@ QByteArray hex(const char* digits)
 
 TEST(Amf3, ValuesHaveThePublishedLayout)
 {
-    const std::pair<Amf3::Value, const char*> cases[] = {
+    const std::vector<std::pair<Amf3::Value, const char*>> cases{
         {Amf3::Null(), "01"},          {false, "02"},        {true, "03"},
         {-1.5, "05 bff8000000000000"}, {QString(), "06 01"}, {QString("Tŷ"), "06 07 54c5b7"},
         {hex("00ff"), "0c 05 00ff"},
@@ -65,7 +65,7 @@ TEST(Amf3, ReferencesToTextsTraitsAndObjectsAreFollowed)
 
 TEST(Amf3, HostileBytesAreRefused)
 {
-    const std::pair<const char*, QByteArray> cases[] = {
+    const std::vector<std::pair<const char*, QByteArray>> cases{
         {"unknown kind", hex("7f")},
         {"text of 256 MiB claimed", hex("06 ffffffff 41")},
         {"byte array of 256 MiB claimed", hex("0c ffffffff 41")},
@@ -75,6 +75,7 @@ TEST(Amf3, HostileBytesAreRefused)
         {"externalizable", hex("0a 07 0341")},
         {"contains itself", hex("0a 13 01 0361 0a 00")},
         {"nested without end", hex("0a 13 01 0361") + hex("0a 01").repeated(500'000) + hex("01")},
+        {"a million letters", hex("06 fa8901") + hex("41").repeated(1'000'000)},
         {"a million elements", hex("09 fa8901 01") + hex("01").repeated(1'000'000)},
         {"a million members", hex("0a 83e8a403 01") + hex("01").repeated(2'000'000)},
     };

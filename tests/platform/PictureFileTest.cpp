@@ -58,7 +58,7 @@ TEST_F(PictureFiles, APhotographIsTurnedUprightAndScaledDown)
 
 TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
 {
-    EXPECT_EQ(load(gifFile()).value().size(), QSizeF(2, 2));
+    EXPECT_EQ(load(gifFile() + "padding").value().size(), QSizeF(2, 2));
     for (auto [size, loaded] : {std::pair{QSize(300, 100), QSize(300, 100)},
                                 {{1600, 7}, {1600, 7}},
                                 {{100, 3200}, {50, 1600}},
@@ -69,8 +69,8 @@ TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
 TEST_F(PictureFiles, BadFilesGiveNoPicture)
 {
     QByteArray enormousJpeg = pictureFile({16, 16}, "jpeg");
-    enormousJpeg.replace(enormousJpeg.indexOf("\xFF\xC0") + 5, 4, "\x75\x30\x75\x30");
-    const std::pair<const char*, QByteArray> cases[] = {
+    enormousJpeg.replace(enormousJpeg.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("7530 7530"));
+    const std::vector<std::pair<const char*, QByteArray>> cases{
         {"empty", {}},
         {"text", "my signature"},
         {"another format", pictureFile({16, 16}, "bmp")},
