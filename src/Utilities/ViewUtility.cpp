@@ -21,7 +21,7 @@ QByteArray encode(const QImage& image)
     qToBigEndian(quint32(width), content.data());
     for (int row = 0; row < image.height(); ++row)
         qToBigEndian<quint32>(image.constScanLine(row), width, content.data() + WordSize * (1 + row * width));
-    return Zlib::pack(content);
+    return Zlib::pack(content, Zlib::Effort::Least);
 }
 
 /// Null if the bytes are unusable.

@@ -1,13 +1,13 @@
 #include "platform/PdfWriter.h"
 
-#include "platform/PdfViewerSettings.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace lorvane {
 
@@ -25,11 +25,18 @@ QRectF inDots(const QRectF& millimetres)
     return {millimetres.topLeft() * DotsPerMillimetre, millimetres.size() * DotsPerMillimetre};
 }
 
-QFont fontFor(const PdfTextStyle& style)
+bool runsRightToLeft(QChar letter)
+{
+    return letter.direction() == QChar::DirR || letter.direction() == QChar::DirAL;
+}
+
+QFont fontFor(const QString& text, const PdfTextStyle& style)
 {
     QFont font = fontOf(style.typeface, style.points * DotsPerPoint);
-    // Shaping would put ligatures into the text, and a search for "fittings" would then find nothing.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    // Shaping would put ligatures into the text, and a search for "fittings" would then find nothing. But without it
+    // Arabic letters do not join, and the brackets of any right-to-left text face the wrong way.
+    if (std::ranges::none_of(text, runsRightToLeft))
+        font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -39,7 +46,7 @@ QStringList PdfPage::breakIntoLines(const QString& text, const PdfTextStyle& sty
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), fontFor(style));
+    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), fontFor(text, style));
     layout.setTextOption(option);
 
     QStringList lines;
@@ -55,7 +62,7 @@ QStringList PdfPage::breakIntoLines(const QString& text, const PdfTextStyle& sty
 void PdfPage::drawText(QPointF topLeft, double lineHeight, const QString& line, const PdfTextStyle& style)
 {
     _marks.emplace_back([=](QPainter& painter) {
-        const QFont font = fontFor(style);
+        const QFont font = fontFor(line, style);
         const QPointF middle = (topLeft + QPointF(0, lineHeight / 2)) * DotsPerMillimetre;
         painter.setFont(font);
         painter.setPen(style.colour);
@@ -65,7 +72,9 @@ void PdfPage::drawText(QPointF topLeft, double lineHeight, const QString& line, 
 
 void PdfPage::drawPicture(const QRectF& target, const Picture& picture)
 {
-    _marks.emplace_back([=](QPainter& painter) { picture.paint(painter, inDots(target)); });
+    _marks.emplace_back([target, standIn = _finisher.standInFor(picture)](QPainter& painter) {
+        standIn.paint(painter, inDots(target));
+    });
 }
 
 void PdfPage::drawDashedLine(QPointF from, QPointF to, QColor colour, double thickness, double dashLength)
@@ -108,7 +117,7 @@ QByteArray PdfWriter::toBytes(const QString& title) const
             mark(painter);
     }
     painter.end();
-    return withViewerSettings(buffer.data());
+    return _finisher.finished(buffer.data());
 }
 
 } // namespace lorvane

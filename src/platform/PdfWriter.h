@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Fonts.h"
-#include "platform/Picture.h"
+#include "platform/PdfFinisher.h"
 
 #include <QColor>
 #include <QSizeF>
@@ -26,6 +26,8 @@ public:
     static constexpr double Width = 210;
     static constexpr double Height = 297;
 
+    explicit PdfPage(PdfFinisher& finisher) : _finisher(finisher) {}
+
     /// The lines that a text takes in a cell of this width: at least one. A word that is too long is cut.
     static QStringList breakIntoLines(const QString& text, const PdfTextStyle& style, double width);
 
@@ -41,6 +43,7 @@ public:
 private:
     friend class PdfWriter;
 
+    PdfFinisher& _finisher;
     std::deque<std::function<void(QPainter&)>> _marks;
 };
 
@@ -48,7 +51,10 @@ private:
 class PdfWriter
 {
 public:
-    PdfPage& addPage() { return _pages.emplace_back(); }
+    PdfWriter() = default;
+    Q_DISABLE_COPY_MOVE(PdfWriter)
+
+    PdfPage& addPage() { return _pages.emplace_back(_finisher); }
     PdfPage& page(int index) { return _pages.at(index); }
     int pageCount() const { return static_cast<int>(_pages.size()); }
 
@@ -56,6 +62,7 @@ public:
     QByteArray toBytes(const QString& title) const;
 
 private:
+    PdfFinisher _finisher;
     std::deque<PdfPage> _pages;
 };
 

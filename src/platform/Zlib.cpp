@@ -10,13 +10,13 @@
 
 namespace lorvane::Zlib {
 
-QByteArray pack(const QByteArray& content)
+QByteArray pack(const QByteArray& content, Effort effort)
 {
     uLongf size = compressBound(content.size());
     QByteArray packed(qsizetype(size), Qt::Uninitialized);
     // With room for the worst case, only memory can run out.
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
-                 content.size())
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+                  content.size(), effort == Effort::Least ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION)
         != Z_OK)
         throw std::bad_alloc();
     packed.truncate(qsizetype(size));

@@ -9,7 +9,7 @@ namespace {
 
 QByteArray packed(const char* hex)
 {
-    return Zlib::pack(QByteArray::fromHex(hex));
+    return Zlib::pack(QByteArray::fromHex(hex), Zlib::Effort::Least);
 }
 
 TEST(PictureBytes, AreTheWidthAndThenPixelsThatAreNotPremultiplied)

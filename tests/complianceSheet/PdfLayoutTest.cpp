@@ -133,6 +133,43 @@ TEST_F(PdfLayout, WarningUnderTheTitleIsRed)
                 ContainsRegex("Italic\" color=\"#f[78]001[12]\""));
 }
 
+TEST_F(PdfLayout, WarningIsRepeatedOnEveryPageThatASheetRunsOverOnto)
+{
+    addItems(page.Criteria, "left", 100);
+    page.Criteria.AddColumnBreak();
+    addItems(page.Criteria, "right", 50);
+    page.TitleAdditonalDescription = "Warning";
+    print();
+    page.TitleAdditonalDescription.reset();
+
+    const PdfFile pdf = print();
+
+    std::vector<int> warned;
+    for (const auto& word : pdf.words()) {
+        if (word.text == "Warning")
+            warned.push_back(word.page);
+    }
+    EXPECT_EQ(pdf.pageCount(), 6);
+    EXPECT_THAT(warned, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(PdfLayout, ArabicLettersAreJoined)
+{
+    // Standing alone, as the marks between them demand, these letters are much wider than when joined.
+    const auto printedWidth = [this](const QString& name) {
+        signOff.NameValue = "from " + name + " to";
+        const PdfFile pdf = print();
+        double width = 0;
+        for (const auto& word : pdf.words()) {
+            if (word.text == "from" || word.text == "to")
+                width = word.text == "from" ? -word.box.right() : width + word.box.left();
+        }
+        return width;
+    };
+
+    EXPECT_LT(printedWidth("بببببب"), 0.6 * printedWidth(QStringList(6, "ب").join(QChar(0x200C))));
+}
+
 TEST_F(PdfLayout, RowsStartBelowTheLongerColumnOfTheRowAbove)
 {
     Block result;
@@ -193,6 +230,16 @@ TEST_F(PdfLayout, UsersPictureIsEmbeddedOnceAndWithoutLoss)
     pdf.run("pdfimages -png FILE FOLDER/image");
     EXPECT_EQ(QImage(pdf.scratchPath("image-002.png")).convertToFormat(logo.format()), logo);
     EXPECT_EQ(fileContent(pdf.scratchPath("sheet.pdf")).count("/Subtype /Image"), 1);
+}
+
+TEST_F(PdfLayout, PanelShowsThroughTheClearPartOfASignature)
+{
+    QImage signature(80, 20, QImage::Format_ARGB32);
+    for (int pixel = 0; pixel < 80 * 20; ++pixel)
+        signature.setPixel(pixel % 80, pixel / 80, Magenta | (pixel % 80 < 20 ? 0xFF000000 : 0));
+    signOff.SignValue = Picture(signature);
+
+    expectArea(print().areaOf(Magenta), {137, 73, 8, 8});
 }
 
 TEST_F(PdfLayout, CriteriaColumnsContinueSideBySideUnderTheNextHeader)

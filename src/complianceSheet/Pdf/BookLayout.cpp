@@ -19,11 +19,10 @@ void CreateTitle(PageFlow& flow, const SinglePage& page)
 {
     constexpr double TitleHeight = 13;
     constexpr double row1Start = 47;
-    constexpr PdfTextStyle warning{paragraphTextItalic.typeface, paragraphTextItalic.points, Colours::red};
 
     flow.addText({margin, twoColumnWidth, TitleHeight, complianceSheetTitle}, page.Title);
     flow.addNormalLabel(FullWidth, page.TitleDescription);
-    flow.addNormalLabel({margin, twoColumnWidth, LineHeight, warning}, page.TitleAdditonalDescription.value_or(""));
+    flow.addNormalLabel({margin, twoColumnWidth, LineHeight, warningText}, page.TitleAdditonalDescription.value_or(""));
     flow.addSpace(std::max(0.0, row1Start - flow.y()));
 }
 
@@ -62,7 +61,7 @@ QByteArray BookToByteArray(Book& book)
     PageFlow flow(designpdf, book.MyCompanyLogo);
     for (book.moveToFirstPage(); book.isCurrentPageValid(); book.moveToNextPage()) {
         const SinglePage& page = *book.CurrentPage();
-        flow.AddNewPage();
+        flow.AddNewPage(page.TitleAdditonalDescription);
         CreateTitle(flow, page);
         addRow(flow, page.Images, page.ResultBlocks);
         addRow(flow, page.LocationLeftArray, page.LocationRightArray);

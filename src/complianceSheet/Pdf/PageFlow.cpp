@@ -12,18 +12,25 @@ PageFlow::PageFlow(PdfWriter& document, std::optional<Picture> companyLogo)
     : _document(document), _companyLogo(std::move(companyLogo))
 {}
 
-void PageFlow::AddNewPage()
+void PageFlow::AddNewPage(const std::optional<QString>& warning)
 {
+    _warning = warning;
     _bottom = UsualBottom;
-    moveToPage(_document.pageCount());
+    _position = {.page = _document.pageCount(), .y = topMargin};
+    addHeader(_document.addPage());
 }
 
-void PageFlow::moveToPage(int index)
+void PageFlow::moveToNextPage()
 {
-    // The column beside this one may have begun the page already.
-    if (index == _document.pageCount())
-        addHeader(_document.addPage());
-    _position = {.page = index, .y = topMargin};
+    constexpr double WarningTop = 5.5;
+
+    _position = {.page = _position.page + 1, .y = topMargin};
+    if (_position.page < _document.pageCount())
+        return; // The column beside this one has begun it.
+
+    addHeader(_document.addPage());
+    if (_warning)
+        page().drawText({margin, WarningTop}, LineHeight, *_warning, warningText);
 }
 
 void PageFlow::addHeader(PdfPage& page) const
@@ -41,14 +48,14 @@ bool PageFlow::checkForNewPage(double need)
 {
     const bool isFull = y() + need + bottomBand >= pageHeight;
     if (isFull)
-        moveToPage(_position.page + 1);
+        moveToNextPage();
     return isFull;
 }
 
 void PageFlow::keepTogether(double height)
 {
     if (y() + height > _bottom && topMargin + height <= _bottom)
-        moveToPage(_position.page + 1);
+        moveToNextPage();
 }
 
 void PageFlow::addLines(const Cell& cell, const QStringList& lines)

@@ -35,8 +35,9 @@ public:
 
     PageFlow(PdfWriter& document, std::optional<Picture> companyLogo);
 
-    /// Starts a page after the last one.
-    void AddNewPage();
+    /// Starts a page after the last one. The pages that it runs over onto may be read on their own, so each repeats its
+    /// `warning`, a single line, above the header.
+    void AddNewPage(const std::optional<QString>& warning);
     /// Moves to the next page if `need` would reach the bottom band, and says whether it did.
     bool checkForNewPage(double need);
     /// Moves to the next page if `height` would fit there but not here.
@@ -62,11 +63,12 @@ public:
 private:
     static constexpr double UsualBottom = SheetStyles::pageHeight - SheetStyles::bottomBand;
 
-    void moveToPage(int index);
+    void moveToNextPage();
     void addHeader(PdfPage& page) const;
 
     PdfWriter& _document;
     std::optional<Picture> _companyLogo;
+    std::optional<QString> _warning;
     Position _position;
     double _bottom = UsualBottom;
 };

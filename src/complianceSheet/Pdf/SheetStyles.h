@@ -23,6 +23,7 @@ constexpr double SpacingAfterPara = VelkComplianceSheetPDF::SpacingAfterPara;
 constexpr QColor Black{0, 0, 0};
 constexpr PdfTextStyle paragraphText{Typeface::helveticaLightFont, 9, Black};
 constexpr PdfTextStyle paragraphTextItalic{Typeface::helveticaLightItalicFont, 9, Black};
+constexpr PdfTextStyle warningText{Typeface::helveticaLightItalicFont, 9, Colours::red};
 constexpr PdfTextStyle complianceSheetTitle{Typeface::lubalinFont, 23, Colours::grey};
 constexpr PdfTextStyle subTitle{Typeface::lubalinFont, 12, Colours::blue};
 
