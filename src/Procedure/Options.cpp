@@ -133,8 +133,9 @@ OptionList GetUpdatedScaffoldAddOnOptions(const MainScaffoldAddOns& chosen, Scaf
     OptionList options;
     for (const auto& [addOn, title, description] : AddOns) {
         if (isOffered(addOn, chosen, type)) {
-            options.push_back({QuestionPictures::addOn(drawnAs, addOn), title, description, QVariant::fromValue(addOn),
-                               chosen.contains(addOn)});
+            const bool isChosen = addOn != ScaffoldAddOnType::None && chosen.contains(addOn);
+            options.push_back(
+                {QuestionPictures::addOn(drawnAs, addOn), title, description, QVariant::fromValue(addOn), isChosen});
         }
     }
     return options;

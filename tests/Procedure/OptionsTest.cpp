@@ -52,6 +52,8 @@ TEST(AddOnOptions, BridgesAndThePlatformExcludeEachOther)
     EXPECT_EQ(addOnsOffered({CantileverPlatform}),
               "None PavementLift CantileverFan HopUpBracketPlatform CantileverPlatform*");
     EXPECT_EQ(addOnsOffered({CantileverFan}, ScaffoldType::TiedTower), "None PavementLift CantileverFan*");
+    EXPECT_EQ(addOnsOffered({None, PavementLift}, ScaffoldType::TiedTower), "None PavementLift* CantileverFan")
+        << "None is never highlighted";
 }
 
 TEST(DesignOptions, DescribeWhatMustBeBuilt)
