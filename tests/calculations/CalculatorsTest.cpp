@@ -8,6 +8,7 @@ using enum ScaffoldCladding;
 using enum ScaffoldLift;
 using enum TiePattern;
 using Kind = IndependentAddonType;
+using Duty = TieDutyClassification;
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr auto Permeable = FacadePermeability::Permeable;
 struct Case
 {
     double expected;
+    std::optional<Duty> tieClass;
     Kind kind = Kind::None;
     double height = 16;
     ScaffoldLift lift = UpTo2mLift;
@@ -69,19 +71,42 @@ DesignPtr calculate(const Case& c)
 TEST(TieDuty, MatchesTheWorkedFigures)
 {
     for (const Case& c : std::initializer_list<Case>{
-             {.expected = 1.883},
+             {.expected = 1.883, .tieClass = Duty::VeryLightDuty},
              {.expected = 1.852, .offlineSite = WindSiteSurroundings::Country},
-             {.expected = 2.869, .fan = true},
+             {.expected = 2.869, .tieClass = Duty::LightDuty, .fan = true},
              {.expected = 2.255, .kind = Kind::LoadingBay},
              {.expected = 2.259, .kind = Kind::LadderAccess},
              {.expected = 1.883 * 1.45, .topLiftTied = false},
              {.expected = 1.883 * 4, .facade = Permeable},
              {.expected = 1.883 * 2.51 / 3.1, .height = 6.0000005, .pattern = TieD},
-             {.expected = 3.106, .cladding = DebrisNetting, .bay = 2},
-             {.expected = 5.522, .cladding = Sheeting, .bay = 2},
-             {.expected = 9.167, .kind = Kind::LadderAccess, .cladding = Sheeting, .bay = 2},
-         })
-        EXPECT_NEAR(calculate(c)->tieDuty, c.expected, 0.002);
+             {.expected = 3.106, .tieClass = Duty::LightDuty, .cladding = DebrisNetting, .bay = 2},
+             {.expected = 5.522, .tieClass = Duty::StandardDutyClassA, .cladding = Sheeting, .bay = 2},
+             {.expected = 9.167,
+             .tieClass = Duty::HeavyDuty,
+             .kind = Kind::LadderAccess,
+             .cladding = Sheeting,
+             .bay = 2},
+         }) {
+        const DesignPtr design = calculate(c);
+        EXPECT_NEAR(design->tieDuty, c.expected, 0.002);
+        if (c.tieClass) {
+            EXPECT_EQ(design->tieDutyClassification.get(), *c.tieClass) << c.expected << " kN";
+        }
+    }
+}
+
+TEST(TieDuty, UncladFactorFollowsPatternBayAndTopLift)
+{
+    // Against pattern A with its top lift tied, at the same bay and lift, only the unclad factor differs.
+    const auto relative = [](const Case& c) {
+        return calculate(c)->tieDuty / calculate({.lift = c.lift, .bay = c.bay})->tieDuty;
+    };
+    for (auto [bay, patternA, patternD] : {std::tuple{2.0, 1.0, 1.3}, {1.8, 1.2, 1.4}, {1.5, 1.3, 1.5}}) {
+        EXPECT_NEAR(relative({.bay = bay, .pattern = TieD}), patternD / patternA, 1e-9) << bay << " m";
+        EXPECT_NEAR(relative({.bay = bay, .topLiftTied = false}), 1.45 / patternA, 1e-9) << bay << " m";
+        EXPECT_NEAR(relative({.lift = UpTo3mLift, .bay = bay, .pattern = TieD, .topLiftTied = false}), 1, 1e-9)
+            << bay << " m with 3 m lifts";
+    }
 }
 
 TEST(TieDuty, PatternDAtTheLongestBayStillCarriesTheWind)
@@ -103,6 +128,7 @@ TEST(TieDuty, AboveHeavyDutyTheScaffoldGetsTwiceTheTiesButATowerDoesNot)
     EXPECT_EQ(tower->tieFrequency.get(), 16);
     EXPECT_EQ(tower->tieDutyClassification.get(), TieDutyClassification::ExtraTies);
 
+    EXPECT_DOUBLE_EQ(calculate({})->tieFrequency, 19.2);
     EXPECT_DOUBLE_EQ(calculate({.lift = UpTo3mLift, .bay = 1.8})->tieFrequency, 10.8);
 }
 
@@ -133,6 +159,17 @@ TEST(LegLoad, OneBridgedLiftIsLoadedOnceNotOneAndAHalfTimes)
     calculator.ledgerBracingRequired = true;
     calculator.DoIndependentLegLoadCalculation(1);
     EXPECT_NEAR(calculator.MaxUnfactoredLegLoad, 4.760, 0.001);
+}
+
+TEST(LegLoad, LiftsOfUpTo3mAreCountedEvery2Point5m)
+{
+    LegLoadCalculator calculator(TubeMaterialType::Steel4mm235);
+    calculator.scaffoldHeight = 15;
+    calculator.liftHeight = UpTo3mLift;
+    calculator.DoIndependentLegLoadCalculation(6);
+    const double sixLifts = calculator.MaxUnfactoredLegLoad;
+    calculator.DoIndependentLegLoadCalculation();
+    EXPECT_DOUBLE_EQ(calculator.MaxUnfactoredLegLoad, sixLifts);
 }
 
 TEST(LegLoad, NettingOnAPermeableFacadeStillCarriesItsFan)
