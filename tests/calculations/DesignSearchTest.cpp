@@ -118,6 +118,21 @@ TEST_F(Search, SheetingIsSearchedAsTubeAndFitting)
     EXPECT_EQ(scaffold->transomType.get(), TransomType::Prefabricated);
 }
 
+TEST_F(Search, ASheetedScaffoldOfTransomUnitsTakesTheHeightsOfItsOwnAddOnTables)
+{
+    scaffold->cladding = ScaffoldCladding::Sheeting;
+    chooseAddOns(*scaffold, {Fan, Brackets});
+    add(Independent_TubeAndFitting, {{TieA, 2.4, 30}});
+    add(CantileverFan_TubeAndFitting, {{TieA, 2.4, 20}});
+    add(HopupBracket_TubeAndFitting, {{TieA, 2.4, 24}});
+    scaffold->transomType = TransomType::Prefabricated;
+    add(CantileverFan_BracedClavix, {{TieA, 2.4, 17}});
+
+    const DesignPtr design = first();
+    EXPECT_EQ(design->safeHeight.get(), 17);
+    EXPECT_EQ(design->safeHeightLookUpTable.get(), CantileverFan_BracedClavix);
+}
+
 TEST_F(Search, LightLoadClassesCountOnlyForLowShelteredScaffolds)
 {
     using Change = void (*)(TiedFacadeScaffold&);
@@ -150,6 +165,15 @@ TEST_F(Search, NothingIsFoundBeyondTheTablesOrWithoutAWindRecord)
     EXPECT_EQ(VelkResult::findDesigns(std::make_shared<Scaffold>()), nullptr);
 }
 
+TEST_F(Search, AHeightShortByLessThanTheToleranceIsReached)
+{
+    add(Independent_TubeAndFitting, {{TieA, 2.4, 16}});
+    scaffold->height = 16.0000009;
+    EXPECT_THAT(found(), ElementsAre("TieA ThroughTie 2.4"));
+    scaffold->height = 16.000002;
+    EXPECT_THAT(found(), ElementsAre("TieA ThroughTie 2.4 double"));
+}
+
 TEST_F(Search, AnAddOnsTableReplacesTheDesignOrDropsIt)
 {
     chooseAddOns(*scaffold, {Fan});
@@ -161,6 +185,14 @@ TEST_F(Search, AnAddOnsTableReplacesTheDesignOrDropsIt)
 
     add(CantileverFan_TubeAndFitting, {{TieA, 1.5, 16}});
     EXPECT_THAT(found(), ElementsAre("TieA ThroughTie 1.5"));
+}
+
+TEST_F(Search, PatternDOnDoubleStandardsIsNotOfferedBesidePatternAOnSingleOnes)
+{
+    chooseAddOns(*scaffold, {Fan});
+    add(Independent_TubeAndFitting, {{TieA, 2.4, 30}, {TieD, 2.4, 30}});
+    add(CantileverFan_TubeAndFitting, {{TieA, 2.4, 16}, {TieD, 2.0, 10}});
+    EXPECT_THAT(found(), ElementsAre("TieA ThroughTie 2.4"));
 }
 
 TEST_F(Search, SeveralAddOnsGiveTheLowestHeightAndTheLargestLegLoad)
