@@ -126,6 +126,7 @@ TEST(DiagramSelection, EachFamilyOfIndependentDiagramsHasItsOwnSpelling)
         {{TubeAndfitting, Braced, Impermeable, DoubleWithFootLift, UpTo2mLift, DebrisNetting},
          "Netting_UnTied_2mLift_DoubleStd_Impermeable_FL"},
         {{TubeAndfitting, Braced, Permeable, Single, UpTo3mLift, Unclad}, "Unclad_tied_SingleStd_Perm_3mLift"},
+        {{TubeAndfitting, Unbraced, Impermeable, Single, UpTo2mLift, Unclad, 1.5}, "Unclad_Untied_2mLift_15Bays"},
         {{TubeAndfitting, Braced, Permeable, Double, UpTo2mLift, BrickGuards},
          "Brickguard_tied_DoubleStd_Perm_2mLift_NoFL"},
         {{TubeAndfitting, Braced, Impermeable, Single, UpTo2mLift, NoSuchCladding}, ""},
