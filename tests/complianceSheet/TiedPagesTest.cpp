@@ -404,6 +404,41 @@ TEST_F(TiedPages, AttachedTowersStateTheirDoubleStandardsAndTopTies)
     EXPECT_EQ(pictureIn(bayPage().Images.at(0)), SheetPictures::loadingBay(true).name());
 }
 
+TEST_F(TiedPages, LadderTowerPictureFollowsTheLiftsTheStandardsAndTheCladding)
+{
+    struct Case
+    {
+        ScaffoldLift lift;
+        std::optional<DoubleStandardDesResult> doubled;
+        ScaffoldCladding cladding;
+        const char* picture;
+    };
+    const DoubleStandardDesResult withoutFootLift{.height = 6};
+    const DoubleStandardDesResult withFootLift{.height = 6, .isFootLiftRequired = true};
+    for (const auto& [lift, doubled, cladding, picture] : {
+             Case{UpTo2mLift, std::nullopt, BrickGuards, "LadderAccessTower_Unclad_Image"},
+             Case{UpTo2mLift, withoutFootLift, DebrisNetting, "LadderAccessTower_Netted_DoubleStd_Image"},
+             Case{UpTo2mLift, withFootLift, Unclad, "LadderAccessTower_Unclad_DoubleStd_FootLift_Image"},
+             Case{UpTo3mLift, std::nullopt, Sheeting, "LadderAccessTower_Sheeted_3m_Image"},
+             Case{UpTo3mLift, withFootLift, Sheeting, "LadderAccessTower_Sheeted_DoubleStd_FootLift_3m_Image"},
+         }) {
+        scaffold.liftHeight = lift;
+        scaffold.cladding = cladding;
+        design->doubleStandardDesRes = doubled;
+        EXPECT_EQ(pictureIn(ladderPage().Images.at(0)), QString("SheetPictures/") + picture);
+    }
+}
+
+TEST_F(TiedPages, AttachedTowersRunOnWhereNoTieIsStrongEnough)
+{
+    setTieDuty(12.5);
+    for (const SinglePage& page : {ladderPage(), bayPage()}) {
+        EXPECT_TRUE(mentions(page, "✓ Tied at the end standards with 12.5 kN (greater than heavy duty) ties. "
+                                   "Additional ties are required to reduce the tie duty pro-rata;\n"))
+            << page.Title;
+    }
+}
+
 TEST_F(TiedPages, LadderTowerTakesTheScaffoldsLiftsButALoadingBayKeepsItsOwn)
 {
     scaffold.liftHeight = UpTo3mLift;

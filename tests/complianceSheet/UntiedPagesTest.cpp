@@ -1,5 +1,6 @@
 #include "Images/SheetPictures.h"
 #include "Pages.h"
+#include "SafeHeightTable/TableFiles.h"
 #include "complianceSheet/DataGenerators/BirdcageDocDataGenerator.h"
 #include "complianceSheet/DataGenerators/ChimneyStackDocDataGenerator.h"
 #include "complianceSheet/DataGenerators/FreeStandingTowerDocDataGenerator.h"
@@ -43,6 +44,14 @@ TEST_F(UntiedPages, TypicalPagesReadInFull)
     expectTypical(interiorPage(), "interior-tower");
     expectTypical(exteriorPage(), "exterior-tower");
     expectTypical(putlogPage(), "putlog");
+}
+
+TEST_F(UntiedPages, NoPageClaimsTheSampleTablesThatItNeverRead)
+{
+    ASSERT_TRUE(areSampleTablesInstalled());
+    for (const SinglePage& page :
+         {chimneyPage(), birdcagePage(), shaftPage(), interiorPage(), exteriorPage(), putlogPage()})
+        EXPECT_FALSE(page.TitleAdditonalDescription) << page.Title;
 }
 
 TEST_F(UntiedPages, ThinTubesOpenTheCriteriaAndLightenTheLegs)
