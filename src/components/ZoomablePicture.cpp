@@ -41,7 +41,12 @@ void ZoomablePicture::zoomBy(double factor)
 {
     if (factor <= 0 || !std::isnormal(_zoom * factor))
         return;
+    const QSizeF before = pictureRect().size();
     _zoom *= factor;
+    // The picture grows about its own centre, so its distance from the widget's centre stays the same in pixels.
+    const QSizeF after = pictureRect().size();
+    if (!after.isEmpty())
+        _offset = {_offset.x() * before.width() / after.width(), _offset.y() * before.height() / after.height()};
     setCursor(_zoom > 1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
     dragBy({});
 }

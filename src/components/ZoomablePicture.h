@@ -17,7 +17,7 @@ public:
 
     /// Lets a pinch or Ctrl+wheel anywhere in `area` zoom the picture.
     void takeZoomGesturesOf(QWidget* area);
-    /// What is in the middle of the widget stays there, as far as the picture's edges allow.
+    /// About the picture's centre, which stays where it is as far as the picture's edges allow.
     void zoomBy(double factor);
     /// Where the whole picture lies, which may be far beyond the widget.
     QRectF pictureRect() const;

@@ -93,6 +93,17 @@ TEST(ZoomablePicture, DraggingReachesEachEdgeAndNoFurther)
     EXPECT_EQ(window.view.pictureRect(), QRectF(50, 0, 100, 200));
 }
 
+TEST(ZoomablePicture, ADraggedPictureZoomsAboutItsOwnCentre)
+{
+    ZoomWindow window;
+    window.view.zoomBy(3);
+    window.drag({20, -30});
+    ASSERT_EQ(window.view.pictureRect().center(), QPointF(120, 70));
+
+    window.view.zoomBy(2);
+    EXPECT_EQ(window.view.pictureRect(), QRectF(-180, -530, 600, 1200));
+}
+
 TEST(ZoomablePicture, CtrlWheelComesBackFromAnyZoom)
 {
     ZoomWindow window;
