@@ -98,6 +98,55 @@ TEST_F(PageTemplate, DateIsWrittenInTheWayOfThePlatform)
     QLocale::setDefault(before);
 }
 
+/// A page whose criteria hold lines of the given lengths, evened out as the birdcage's are.
+class ColumnsPage final : public ScaffoldDocDataGenerator
+{
+public:
+    ColumnsPage(const Scaffold& scaffold, std::vector<int> first, std::vector<int> second, bool withBreak = true)
+        : ScaffoldDocDataGenerator(scaffold), _first(std::move(first)), _second(std::move(second)),
+          _withBreak(withBreak)
+    {}
+
+private:
+    void PrepareCriteria() override
+    {
+        Block& criteria = _document.Criteria;
+        for (const int length : _first)
+            criteria.AddParagraph(QString(length, 'a'), BulletType::Tick);
+        if (_withBreak)
+            criteria.AddColumnBreak();
+        for (const int length : _second)
+            criteria.AddParagraph(QString(length, 'b'), BulletType::Tick);
+        ArrangeCriteriaItems();
+    }
+
+    std::vector<int> _first;
+    std::vector<int> _second;
+    bool _withBreak;
+};
+
+TEST_F(PageTemplate, CriteriaColumnsAreEvenedByMovingTheLastLineOfALongerFirstColumn)
+{
+    // A line is 3.5 mm high per 60 characters begun, and 1.5 mm apart from the next.
+    struct Case
+    {
+        std::vector<int> first;
+        std::vector<int> second;
+        int firstColumnCount;
+    };
+    for (const auto& [first, second, firstColumnCount] : {
+             Case{{100, 100, 100, 100, 100}, {30, 30}, 4}, // 14 mm is less than 42.5 - 10
+             Case{{30, 30, 30}, {30, 30}, 3},              // 7 mm is not less than 15 - 10
+             Case{{30, 30, 59}, {30}, 2},                  // one line: 7 mm is less than 15 - 5
+             Case{{30, 30, 60}, {30}, 3},                  // two lines: 14 mm is not less than 18.5 - 5
+             Case{{}, {100, 100, 100}, 0},
+         }) {
+        const Block criteria = ColumnsPage(untied, first, second).GenerateDocument().Criteria;
+        EXPECT_EQ(criteria.FirstColumnCount, firstColumnCount) << first.size() << " and " << second.size();
+    }
+    EXPECT_EQ(ColumnsPage(untied, {100, 100, 100}, {}, false).GenerateDocument().Criteria.FirstColumnCount, -1);
+}
+
 TEST_F(PageTemplate, OnlyTiedPagesFromSampleTablesCarryTheWarning)
 {
     platform.tables = platform.scratchPath("tables");
