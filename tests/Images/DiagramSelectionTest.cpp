@@ -58,6 +58,19 @@ void expectNames(std::initializer_list<std::pair<Choices, QString>> cases)
 }
 
 template<typename Handler>
+void addNamesOfEveryLiftCladdingAndBay(QSet<QString>& reached, Choices choices, bool withStamp)
+{
+    for (const auto lift : {UpTo2mLift, UpTo3mLift})
+        for (const auto cladding : {Unclad, BrickGuards, DebrisNetting, Sheeting})
+            for (const double bay : {1.5, 1.8, 2.0}) {
+                choices.lift = lift;
+                choices.cladding = cladding;
+                choices.bayLength = bay;
+                reached << fullNameFor<Handler>(choices, withStamp);
+            }
+}
+
+template<typename Handler>
 QSet<QString> namesReached(bool withStamp)
 {
     QSet<QString> reached;
@@ -65,11 +78,8 @@ QSet<QString> namesReached(bool withStamp)
         for (const bool isLedgerBraced : {Braced, Unbraced})
             for (const auto facade : {Impermeable, Permeable})
                 for (const auto standards : {Single, Double, DoubleWithFootLift})
-                    for (const auto lift : {UpTo2mLift, UpTo3mLift})
-                        for (const auto cladding : {Unclad, BrickGuards, DebrisNetting, Sheeting})
-                            for (const double bay : {1.5, 1.8, 2.0})
-                                reached << fullNameFor<Handler>(
-                                    {transom, isLedgerBraced, facade, standards, lift, cladding, bay}, withStamp);
+                    addNamesOfEveryLiftCladdingAndBay<Handler>(
+                        reached, {transom, isLedgerBraced, facade, standards, UpTo2mLift, Unclad}, withStamp);
     reached.remove("");
     return reached;
 }
