@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <initializer_list>
+
 using namespace lorvane;
 using testing::HasSubstr;
 
@@ -48,13 +50,14 @@ protected:
 
 TEST_F(MainRoad, EveryTypeEndsInAPdfThatSaysWhatTheScreenSays)
 {
-    const struct
+    struct Case
     {
         QString steps;
         QString title;
         QString answerOnTheSheet;
         bool usesTables = false;
-    } cases[] = {
+    };
+    const std::initializer_list<Case> cases = {
         {stepsToSevenPageSheet().join(','), "Independent scaffolding", "Loading bay", true},
         {"next,choose TiedTower,slide 12,next,choose UpTo2mLift,next,choose GeneralPurpose,choose TubeAndfitting,"
          "choose Steel4mm235,choose Unclad,choose Impermeable,choose None,choose Country,choose Green,choose Flat,"
