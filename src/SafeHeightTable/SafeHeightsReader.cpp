@@ -40,6 +40,14 @@ int storedValue(const std::vector<std::string_view>& row, size_t column)
     return std::max(value, 0);
 }
 
+/// A page lies beside its index. A name that would lead out of the folder reads as a missing page, so that a
+/// hand-edited index cannot put another file's figures on a sheet.
+bool namesAPageBesideTheIndex(const QString& pageName)
+{
+    const bool leadsElsewhere = pageName.contains('/') || pageName.contains('\\') || pageName == "..";
+    return !pageName.isEmpty() && !leadsElsewhere;
+}
+
 } // namespace
 
 void SafeHeightsReader::SetBasicInputToFindTable(TransomType transom, TubeMaterialType tubeMaterial,
@@ -74,7 +82,7 @@ bool SafeHeightsReader::ReadData(SafeHeightLookupType kind)
     SHlookupType = kind;
     const QString folder = Platform::current().tablesFolder() + '/' + folderOf(kind) + '/';
     pageName = findPage(folder + TableFiles::IndexFile);
-    if (pageName.isEmpty())
+    if (!namesAPageBesideTheIndex(pageName))
         return false;
 
     const auto heights = readAtWindFactor(folder + pageName + ".csv");

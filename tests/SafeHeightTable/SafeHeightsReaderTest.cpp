@@ -164,6 +164,24 @@ TEST_F(Reader, MalformedKeysAndFilesGiveNoData)
     EXPECT_FALSE(read()) << "an index that cannot be read";
 }
 
+TEST_F(Reader, PageNamesThatLeadOutOfTheFolderReadAsMissingPages)
+{
+    const QByteArray page = "3,5,0,24,1,26,460\n";
+    putFile(tables.platform.tables + "/elsewhere.csv", page);
+    putFile(tables.platform.tables + "/3/2/inner/page.csv", page);
+    putFile(folder() + "inner\\page.csv", page);
+    putFile(folder() + "...csv", page);
+    for (const QString& name :
+         QStringList{"../../elsewhere", tables.platform.tables + "/elsewhere", "inner/page", "inner\\page", ".."}) {
+        putIndex(name.toUtf8() + ",0,0,0,2,0,\n");
+        EXPECT_FALSE(read()) << name.toStdString();
+    }
+
+    putIndex("LT 1 (2),0,0,0,2,0,\n");
+    putPage(page);
+    EXPECT_TRUE(read());
+}
+
 TEST_F(Reader, KnowsTheSampleSetByItsMarker)
 {
     EXPECT_FALSE(areSampleTablesInstalled());
