@@ -65,6 +65,9 @@ TEST(SiteAddress, IsThatOfTheNearestReadableResult)
         {geocoderAnswer({{"Refused", "51.5", "-0.25"}}, "REQUEST_DENIED"), ""},
         {geocoderAnswer({}), ""},
         {"Not XML", ""},
+        {geocoderAnswer({{QByteArray(1000, 'a'), "51.5", "-0.25"}}), QString(1000, 'a')},
+        {geocoderAnswer({{QByteArray(1001, 'a'), "51.5", "-0.25"}}), ""},
+        {geocoderAnswer({{"Near", "51.5", "-0.25"}, {QByteArray(200'000, 'a'), "0", "0"}}), ""},
     };
     StandInGeocoder service;
     for (const auto& [answer, address] : cases) {
@@ -94,10 +97,14 @@ TEST(Geocoder, AnswersThatAreNotPlainXmlAreFaults)
                                 "<a><status>&b;</status></a>";
     const QByteArray entitiesInUtf16 =
         QStringEncoder(QStringEncoder::Utf16, QStringEncoder::Flag::WriteBom)(QString(entities));
+    // "<" and ">" are written as "+ADw-" and "+AD4-" in UTF-7.
+    const QByteArray entitiesInUtf7 = R"(<?xml version="1.0" encoding="UTF-7"?>)"
+                                      R"(+ADw-!DOCTYPE GeocodeResponse [+ADw-!ENTITY a "1 Mill Lane"+AD4-]+AD4-)"
+                                      + geocoderAnswer({{"&a;", "51.5", "-0.25"}}).sliced(OnePlace.indexOf('\n'));
 
     StandInGeocoder service;
     for (const QByteArray& answer :
-         {QByteArray(), OnePlace.chopped(5), OnePlace + "<again/>", entities, entitiesInUtf16,
+         {QByteArray(), OnePlace.chopped(5), OnePlace + "<again/>", entities, entitiesInUtf16, entitiesInUtf7,
           QByteArray("<a>&unknown;</a>"), QByteArray("<a>").repeated(50'000)}) {
         service.handler = answerWith(answer);
         EXPECT_TRUE(endsInFault()) << answer.left(80).toStdString();

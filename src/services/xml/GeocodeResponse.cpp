@@ -9,6 +9,9 @@ namespace lorvane {
 
 namespace {
 
+/// Characters. A postal address takes a few hundred at most.
+constexpr qsizetype MaximumAddressLength = 1000;
+
 using Binding = std::pair<QStringView, std::function<void()>>;
 
 /// Reads the children of the current element, each by the binding of its name, and skips the others.
@@ -41,18 +44,24 @@ GeocodeResponse_type::Result readResult(QXmlStreamReader& reader)
     return result;
 }
 
-/// Judged on the bytes, since the parser works through a document type before it reports one. Without its zero bytes,
-/// UTF-16 or UTF-32 markup reads as ASCII.
-bool declaresDocumentType(QByteArray xml)
+/// Only entity tricks need a document type, and so an entity of the answer's own. Judged on what the parser reads, so
+/// that an encoding cannot hide either; the parser stops at the document type, before anything in it is used.
+bool isPlainXml(const QByteArray& xml)
 {
-    return xml.replace('\0', "").contains("<!DOCTYPE");
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return false;
+    }
+    return !reader.hasError();
 }
 
 } // namespace
 
 std::optional<GeocodeResponse_type> readGeocodeResponse(const QByteArray& xml)
 {
-    if (declaresDocumentType(xml))
+    if (!isPlainXml(xml))
         return std::nullopt;
 
     QXmlStreamReader reader(xml);
@@ -61,9 +70,9 @@ std::optional<GeocodeResponse_type> readGeocodeResponse(const QByteArray& xml)
         readChildren(reader, {{u"status", textInto(response.status, reader)},
                               {u"result", [&] { response.result.push_back(readResult(reader)); }}});
     }
-    while (!reader.atEnd())
-        reader.readNext();
-    return reader.hasError() ? std::nullopt : std::optional(std::move(response));
+    const bool isAddressAbsurd = std::ranges::any_of(
+        response.result, [](const auto& result) { return result.formatted_address.size() > MaximumAddressLength; });
+    return isAddressAbsurd ? std::nullopt : std::optional(std::move(response));
 }
 
 } // namespace lorvane

@@ -29,7 +29,8 @@ struct GeocodeResponse_type
     std::vector<Result> result;
 };
 
-/// None unless the answer is well-formed XML without a document type, which only entity tricks would need.
+/// None unless the answer is well-formed XML without a document type or entities of its own, and its addresses are of a
+/// length that an address could be.
 std::optional<GeocodeResponse_type> readGeocodeResponse(const QByteArray& xml);
 
 } // namespace lorvane
