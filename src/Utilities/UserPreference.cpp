@@ -20,7 +20,8 @@ std::optional<UserPreference> UserPreference::Read()
 
 bool UserPreference::Write() const
 {
-    return Store::write(FileName, Store::pack(Amf3::object(ClassName, {{AgreedMember, agreeTermsAndConditions}})));
+    const auto packed = Store::pack(Amf3::object(ClassName, {{AgreedMember, agreeTermsAndConditions}}));
+    return packed && Store::write(FileName, *packed);
 }
 
 } // namespace lorvane

@@ -1,6 +1,7 @@
 #include "components/TextInput.h"
 
 #include "components/Label.h"
+#include "platform/Store.h"
 #include "skins/ContainerSkins.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ constexpr ContainerSkin ReadOnly{.fill = Colours::backColour1, .border = Colours
 
 TextInput::TextInput(TextStyle style, QWidget* parent) : QLineEdit(parent)
 {
+    setMaxLength(int(Store::MaximumTextLength));
     setFrame(false);
     setTextMargins(Padding);
     applyTextStyle(*this, style);

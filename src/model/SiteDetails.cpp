@@ -48,10 +48,11 @@ std::optional<SiteDetails> SiteDetails::Read()
 
 bool SiteDetails::Write(const SiteDetails& details)
 {
-    return Store::write(FileName, Encrypt(details));
+    const auto packed = Encrypt(details);
+    return packed && Store::write(FileName, *packed);
 }
 
-QByteArray SiteDetails::Encrypt(const SiteDetails& details)
+std::optional<QByteArray> SiteDetails::Encrypt(const SiteDetails& details)
 {
     std::vector<Amf3::Member> members;
     forEachField(details, [&](const char* name, const auto& field) { members.push_back({name, Amf3::orNull(field)}); });

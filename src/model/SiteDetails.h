@@ -26,11 +26,11 @@ struct SiteDetails
 
     /// An empty record if the file is missing or damaged; none if it holds something else. Treat the two alike.
     static std::optional<SiteDetails> Read();
-    /// Replaces every stored field.
+    /// Replaces every stored field. Fails, and keeps the old record, if Read() could not read this one back.
     static bool Write(const SiteDetails& details);
 
-    /// Only compresses: there is no cipher.
-    static QByteArray Encrypt(const SiteDetails& details);
+    /// Only compresses: there is no cipher. None if the record is too large to be read back.
+    static std::optional<QByteArray> Encrypt(const SiteDetails& details);
     /// None if the bytes hold something else. Throws std::runtime_error if they are damaged.
     static std::optional<SiteDetails> Decrypt(const QByteArray& bytes);
 };

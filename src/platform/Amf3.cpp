@@ -32,11 +32,32 @@ constexpr int MaximumDepth = 16;
 constexpr int MaximumParts = 1024;
 /// More than a text input can hold. Millions of letters pack into a small file, and would take minutes to print.
 constexpr quint32 MaximumTextBytes = 128 << 10;
+/// What the 29 bits of a length can say.
+constexpr qsizetype MaximumCountedBytes = 1 << 28;
 
+/// Thrown by a read when the bytes do not hold what it expects, and by a write that would give such bytes.
+struct Damaged
+{};
+
+void require(bool condition)
+{
+    if (!condition)
+        throw Damaged();
+}
+
+/// Keeps to the reader's limits as it goes, counting parts and levels as the reader does, so that it writes nothing
+/// that would read back as damaged.
 class Writer
 {
 public:
     QByteArray bytes;
+
+    void value(const Value& value)
+    {
+        require(_depth <= MaximumDepth);
+        countPart();
+        std::visit(*this, value);
+    }
 
     void operator()(Null) { marker(Marker::Null); }
     void operator()(bool flag) { marker(flag ? Marker::True : Marker::False); }
@@ -48,10 +69,10 @@ public:
         qToBigEndian(number, bytes.end() - sizeof number);
     }
 
-    void operator()(const QString& text)
+    void operator()(const QString& content)
     {
         marker(Marker::String);
-        counted(text.toUtf8());
+        text(content);
     }
 
     void operator()(const QByteArray& content)
@@ -64,15 +85,26 @@ public:
     {
         marker(Marker::Object);
         u29(quint32(object->members.size()) << 4 | InlineTraits | Inline);
-        counted(object->className.toUtf8());
+        text(object->className);
         for (const Member& member : object->members)
-            counted(member.name.toUtf8());
+            text(member.name);
+        ++_depth;
         for (const Member& member : object->members)
-            std::visit(*this, member.value);
+            value(member.value);
+        --_depth;
     }
 
 private:
     void marker(Marker kind) { bytes += char(kind); }
+    void countPart() { require(++_parts <= MaximumParts); }
+
+    void text(const QString& content)
+    {
+        countPart();
+        const QByteArray encoded = content.toUtf8();
+        require(encoded.size() <= MaximumTextBytes);
+        counted(encoded);
+    }
 
     /// Up to three bytes of seven bits, whose top bit says that more follow; a fourth byte has all eight.
     void u29(quint32 number)
@@ -87,19 +119,14 @@ private:
 
     void counted(const QByteArray& content)
     {
+        require(content.size() < MaximumCountedBytes);
         u29(quint32(content.size()) << 1 | Inline);
         bytes += content;
     }
+
+    int _depth = 0;
+    int _parts = 0;
 };
-
-struct Damaged
-{};
-
-void require(bool condition)
-{
-    if (!condition)
-        throw Damaged();
-}
 
 /// Every read throws Damaged if the bytes do not hold what it expects.
 class Reader
@@ -257,11 +284,15 @@ std::shared_ptr<const Object> asObject(const Value& value, const QString& classN
     return held && (*held)->className == className ? *held : nullptr;
 }
 
-QByteArray encode(const Value& value)
+std::optional<QByteArray> encode(const Value& value)
 {
-    Writer writer;
-    std::visit(writer, value);
-    return writer.bytes;
+    try {
+        Writer writer;
+        writer.value(value);
+        return writer.bytes;
+    } catch (const Damaged&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Value> decode(const QByteArray& bytes)

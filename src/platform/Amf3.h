@@ -49,8 +49,9 @@ Value orNull(const std::optional<T>& value)
     return value ? Value(*value) : Value();
 }
 
-/// Objects are written as sealed, and nothing by reference. A text or byte array must be shorter than 256 MiB.
-QByteArray encode(const Value& value);
+/// Objects are written as sealed, and nothing by reference. None if decode() would refuse the bytes: a value is only
+/// written if it can be read back.
+std::optional<QByteArray> encode(const Value& value);
 
 /// The value at the start of the bytes. None if it is damaged, is of a kind that Value cannot hold, contains itself,
 /// or has more levels, more parts or a longer text than any record could.

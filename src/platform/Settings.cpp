@@ -1,19 +1,31 @@
 #include "platform/Settings.h"
 
 #include "platform/Platform.h"
+#include "platform/Store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <memory>
 
 namespace lorvane::Settings {
 
 namespace {
 
 constexpr auto CompanyNameKey = "companyName";
+/// Far more than a company name takes, and still read in a moment.
+constexpr qint64 MaximumPreferencesSize = 1 << 20;
 
-QSettings preferences()
+/// None unless the file is missing or is an ordinary file of a sensible size. A pipe or a device might never answer,
+/// and a huge file would hold up every start; either reads as no settings, and is never written.
+std::unique_ptr<QSettings> preferences()
 {
-    return {QDir(Platform::current().storageFolder()).filePath("preferences.ini"), QSettings::IniFormat};
+    const QString path = QDir(Platform::current().storageFolder()).filePath("preferences.ini");
+    const QFileInfo file(path);
+    if (file.exists() && (!file.isFile() || file.size() > MaximumPreferencesSize))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QString environment(const char* name)
@@ -25,12 +37,14 @@ QString environment(const char* name)
 
 QString companyName()
 {
-    return preferences().value(CompanyNameKey).toString();
+    const auto settings = preferences();
+    return settings ? settings->value(CompanyNameKey).toString().left(Store::MaximumTextLength) : QString();
 }
 
 void setCompanyName(const QString& name)
 {
-    preferences().setValue(CompanyNameKey, name);
+    if (const auto settings = preferences())
+        settings->setValue(CompanyNameKey, name.left(Store::MaximumTextLength));
 }
 
 QString publisherUrl()

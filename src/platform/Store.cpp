@@ -18,6 +18,13 @@ QString pathOf(const QString& fileName)
     return QDir(Platform::current().storageFolder()).filePath(fileName);
 }
 
+/// None if read() or unpack() would refuse the bytes.
+std::optional<QByteArray> readableBytesOf(const Amf3::Value& value)
+{
+    const auto bytes = Amf3::encode(value);
+    return bytes && bytes->size() <= MaximumSize ? bytes : std::nullopt;
+}
+
 } // namespace
 
 Amf3::Value read(const QString& fileName)
@@ -27,12 +34,14 @@ Amf3::Value read(const QString& fileName)
 
 bool write(const QString& fileName, const Amf3::Value& value)
 {
-    return Files::write(pathOf(fileName), Amf3::encode(value)).succeeded;
+    const auto bytes = readableBytesOf(value);
+    return bytes && Files::write(pathOf(fileName), *bytes).succeeded;
 }
 
-QByteArray pack(const Amf3::Value& value)
+std::optional<QByteArray> pack(const Amf3::Value& value)
 {
-    return Zlib::pack(Amf3::encode(value));
+    const auto bytes = readableBytesOf(value);
+    return bytes ? std::optional(Zlib::pack(*bytes)) : std::nullopt;
 }
 
 std::optional<Amf3::Value> unpack(const Amf3::Value& packed)

@@ -1,11 +1,15 @@
 #include "Utilities/UserPreference.h"
 #include "components/PictureView.h"
 #include "harness/driver/Steps.h"
+#include "model/SiteDetails.h"
 #include "support/PdfFile.h"
 #include "support/Testing.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QSettings>
 
 #include <initializer_list>
 
@@ -132,6 +136,23 @@ TEST_F(MainRoad, TheNextSheetStartsWithTheDetailsPicturesAndFolderOfTheLast)
         EXPECT_EQ(driver.named<PictureView>(id)->picture().value().size().width(), width);
         EXPECT_THAT(images, HasSubstr("image " + std::to_string(width) + " 37"));
     }
+}
+
+TEST_F(MainRoad, LongTextsLoseNoDetailThatASaveKeeps)
+{
+    constexpr qsizetype Longest = 1000;
+    QSettings(platform.storage + "/preferences.ini", QSettings::IniFormat)
+        .setValue("companyName", QString(140'000, 'c'));
+    ASSERT_TRUE(play("next,choose Putlog,choose GeneralPurpose,choose Steel4mm235,type signContractNo 2041"));
+    QGuiApplication::clipboard()->setText(QString(200'000, 'p'));
+    ASSERT_TRUE(driver.tap(driver.named<QLineEdit>("signClient")));
+    driver.press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(play("save " + path));
+
+    const SiteDetails kept = SiteDetails::Read().value();
+    EXPECT_EQ(kept.contactNumber, "2041");
+    EXPECT_EQ(kept.companyName, QString(Longest, 'c'));
+    EXPECT_EQ(kept.client, QString(Longest, 'p'));
 }
 
 TEST_F(MainRoad, ASaveThatFailsIsAStepThatCannotBeDone)

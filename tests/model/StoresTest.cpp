@@ -17,7 +17,7 @@ namespace {
 /// A byte array that holds a zlib stream of `record`.
 QByteArray packedFile(const QByteArray& record)
 {
-    return Amf3::encode(Zlib::pack(record));
+    return Amf3::encode(Zlib::pack(record)).value();
 }
 
 class Stores : public testing::Test
@@ -98,8 +98,8 @@ TEST_F(Stores, MissingAndDamagedFilesReadAsEmpty)
         {"empty", {}},
         {"plain text", "agreeTermsAndConditions=true"},
         {"noise", noise},
-        {"packed noise", Amf3::encode(noise)},
-        {"cut short", Amf3::encode(SiteDetails::Encrypt({.name = "Ann"})).chopped(3)},
+        {"packed noise", Amf3::encode(noise).value()},
+        {"cut short", Amf3::encode(SiteDetails::Encrypt({.name = "Ann"}).value()).value().chopped(3)},
         {"nested without end", endless},
         {"packed and nested without end", packedFile(endless)},
         {"inflates absurdly", packedFile(QByteArray(40 << 20, 1))},
@@ -117,14 +117,30 @@ TEST_F(Stores, MissingAndDamagedFilesReadAsEmpty)
 
 TEST_F(Stores, ARecordOfAnotherKindIsNotTaken)
 {
-    const QByteArray other = Amf3::encode(
-        Amf3::object("Other", {{"agreeTermsAndConditions", true}, {"name", u"Ann"_s}, {"CompanyLogo", "logo"_ba}}));
+    const QByteArray other =
+        Amf3::encode(
+            Amf3::object("Other", {{"agreeTermsAndConditions", true}, {"name", u"Ann"_s}, {"CompanyLogo", "logo"_ba}}))
+            .value();
     putInAll(other);
     expectAllEmpty();
 
     putInAll(packedFile(other));
     EXPECT_FALSE(UserPreference::Read());
     EXPECT_FALSE(SiteDetails::Read());
+}
+
+TEST_F(Stores, ARecordThatCouldNotBeReadBackIsNotWrittenAndTheOldOneStays)
+{
+    constexpr int LongestText = 128 << 10; // Bytes of UTF-8.
+    const SiteDetails kept{.contactNumber = "2041", .client = QString(LongestText, 'a')};
+    ASSERT_TRUE(SiteDetails::Write(kept));
+    EXPECT_EQ(SiteDetails::Read(), kept);
+
+    for (const SiteDetails& tooLong : {SiteDetails{.client = QString(LongestText + 1, 'a')},
+                                       SiteDetails{.siteRef = QString(LongestText / 2 + 1, u'ŷ')}}) {
+        EXPECT_FALSE(SiteDetails::Write(tooLong));
+        EXPECT_EQ(SiteDetails::Read(), kept);
+    }
 }
 
 TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)

@@ -64,7 +64,7 @@ protected:
         const Amf3::Value stored = Amf3::decode(original).value();
         if (const auto* stream = std::get_if<QByteArray>(&stored)) {
             feedMutants({unpacked(*stream), BinaryTokens, 1500},
-                        [&](const QByteArray& record) { return readFile(Amf3::encode(Zlib::pack(record))); });
+                        [&](const QByteArray& record) { return readFile(Amf3::encode(Zlib::pack(record)).value()); });
         }
     }
 

@@ -82,10 +82,52 @@ TEST(Amf3, HostileBytesAreRefused)
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(Amf3::decode(bytes)) << what;
 
-    const QByteArray whole = Amf3::encode(Amf3::object("A", {{"b", QString("text")}, {"c", hex("0102")}, {"d", 1.0}}));
+    const QByteArray whole =
+        Amf3::encode(Amf3::object("A", {{"b", QString("text")}, {"c", hex("0102")}, {"d", 1.0}})).value();
     ASSERT_TRUE(Amf3::decode(whole));
     for (qsizetype length = 0; length < whole.size(); ++length)
         EXPECT_FALSE(Amf3::decode(whole.left(length))) << length;
+}
+
+/// Objects of class "A", each holding the next under "a", around `innermost`.
+Amf3::Value nested(int levels, Amf3::Value innermost = {})
+{
+    for (int level = 0; level < levels; ++level)
+        innermost = Amf3::object("A", {{"a", innermost}});
+    return innermost;
+}
+
+/// Members named "m0", "m1" and so on, all null.
+Amf3::Value withMembers(int count)
+{
+    std::vector<Amf3::Member> members;
+    for (int i = 0; i < count; ++i)
+        members.push_back({"m" + QString::number(i), {}});
+    return Amf3::object("A", std::move(members));
+}
+
+TEST(Amf3, WritesOnlyWhatItCanReadBack)
+{
+    constexpr int MaximumTextBytes = 128 << 10;
+    const std::vector<std::tuple<const char*, Amf3::Value, bool>> cases{
+        {"longest text", QString(MaximumTextBytes, 'a'), true},
+        {"a text one byte longer", QString(MaximumTextBytes + 1, 'a'), false},
+        {"a text whose letters take two bytes", QString(MaximumTextBytes / 2 + 1, u'ŷ'), false},
+        {"a member's name", Amf3::object("A", {{QString(MaximumTextBytes + 1, 'a'), {}}}), false},
+        {"a class's name", Amf3::object(QString(MaximumTextBytes + 1, 'a'), {}), false},
+        {"a long text deep down", nested(3, QString(MaximumTextBytes + 1, 'a')), false},
+        {"most levels", nested(16), true},
+        {"a level more", nested(17), false},
+        {"most members", withMembers(511), true},
+        {"a member more", withMembers(512), false},
+    };
+    for (const auto& [what, value, isReadable] : cases) {
+        const auto bytes = Amf3::encode(value);
+        EXPECT_EQ(bytes.has_value(), isReadable) << what;
+        if (bytes) {
+            EXPECT_TRUE(Amf3::decode(*bytes)) << what;
+        }
+    }
 }
 
 } // namespace
