@@ -15,6 +15,9 @@ namespace {
 constexpr qint64 MaximumFileSize = 64 << 20;
 /// Room for the photograph of a 108-megapixel phone.
 constexpr qint64 MaximumPixels = 110'000'000;
+/// What the largest picture takes when it is decoded whole, at four bytes a pixel. Qt's default is a third of it, and
+/// holds for the whole program, in which only this reads pictures from files.
+constexpr int MaximumDecodedMegabytes = int((MaximumPixels * 4 >> 20) + 1);
 
 /// The end marker must follow the first scan: an earlier one belongs to the thumbnail.
 bool isWholeJpeg(const QByteArray& file)
@@ -50,6 +53,14 @@ bool isWholeGif(const QByteArray& file)
     return byteAt(at) == ';';
 }
 
+/// Qt reports the size of the first frame, but decodes into the logical screen, whose size opens the file.
+QSize gifScreenSize(const QByteArray& file)
+{
+    return file.size() < 10
+               ? QSize()
+               : QSize(qFromLittleEndian<quint16>(file.data() + 6), qFromLittleEndian<quint16>(file.data() + 8));
+}
+
 /// Qt refuses a PNG that is cut short, but fills in the missing part of a JPEG or a GIF without a word.
 bool isWholePicture(const QByteArray& file, const QByteArray& format)
 {
@@ -68,25 +79,35 @@ QSize withinMaximumSide(QSize size)
 
 } // namespace
 
-std::optional<Picture> load(const QString& path)
+Loaded load(const QString& path)
 {
+    if (QFileInfo(path).size() > MaximumFileSize)
+        return Fault::TooLarge;
     QByteArray file = Files::read(path, MaximumFileSize).value_or(QByteArray());
     QBuffer buffer(&file);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (!isWholePicture(file, format))
-        return std::nullopt;
+        return Fault::Unreadable;
 
-    const QSize claimed = reader.size();
-    if (claimed.isEmpty() || qint64(claimed.width()) * claimed.height() > MaximumPixels)
-        return std::nullopt;
+    const QSize claimed = format == "gif" ? reader.size().expandedTo(gifScreenSize(file)) : reader.size();
+    if (claimed.isEmpty())
+        return Fault::Unreadable;
+    if (qint64(claimed.width()) * claimed.height() > MaximumPixels)
+        return Fault::TooLarge;
 
     reader.setAutoTransform(true);
     if (format == "jpeg")
         reader.setScaledSize(withinMaximumSide(claimed)); // So a photograph is never in memory at its full size.
-    const QImage image = reader.read();
+    else
+        QImageReader::setAllocationLimit(MaximumDecodedMegabytes); // The others are decoded whole, then scaled.
+    QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;
+        return Fault::Unreadable;
+    // Smooth scaling works on premultiplied pixels. Converted in place, they need no second copy at full size; but not
+    // while the reader shares them, as it does those of a GIF for its next frame.
+    reader.setDevice(nullptr);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return Picture(image.scaled(withinMaximumSide(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_ARGB32));
 }
@@ -96,12 +117,16 @@ void pick(QObject* context, std::function<void(const Picture&)> picked)
     auto onAnswer = [picked = std::move(picked)](const std::optional<QString>& path) {
         if (!path)
             return;
-        if (const auto picture = load(*path))
+        const Loaded loaded = load(*path);
+        if (const auto* picture = std::get_if<Picture>(&loaded)) {
             picked(*picture);
-        else
-            Platform::current().showMessage(
-                "Picture not added",
-                QString("\"%1\" could not be read as a picture.").arg(QFileInfo(*path).fileName()));
+            return;
+        }
+        const QString name = QFileInfo(*path).fileName();
+        Platform::current().showMessage("Picture not added",
+                                        std::get<Fault>(loaded) == Fault::TooLarge
+                                            ? QString("\"%1\" is too large a picture to be added.").arg(name)
+                                            : QString("\"%1\" could not be read as a picture.").arg(name));
     };
     Platform::current().withStoragePermission(context, [context, onAnswer = std::move(onAnswer)] {
         Platform::current().askFileToOpen(context, "Select an Image", "Images (*.jpg *.gif *.png)", onAnswer);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QtEndian>
 
 using namespace lorvane;
 
@@ -35,10 +36,51 @@ QByteArray gifFile()
         "474946383961 0200 0200 800000 ff0000 ffffff 2c 0000 0000 0200 0200 00 02 03 040005 00 3b");
 }
 
+quint32 crc32Of(QByteArrayView bytes)
+{
+    quint32 crc = ~0U;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (0xEDB88320 & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data + QByteArray(4, '\0');
+    qToBigEndian(crc32Of(QByteArrayView(chunk).sliced(4, 4 + data.size())), chunk.end() - 4);
+    return chunk;
+}
+
+/// Transparent black, in 8-bit RGBA, which Qt decodes at four bytes a pixel. Without rows, only a header.
+QByteArray blankPng(QSize size, bool withRows = true)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 8;
+    header[9] = 6;
+    // Each row is a filter byte and its pixels.
+    const QByteArray rows =
+        withRows ? qCompress(QByteArray((1 + 4 * qsizetype(size.width())) * size.height(), '\0'), 9).sliced(4) : "";
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", rows) + pngChunk("IEND", {});
+}
+
 class PictureFiles : public testing::Test
 {
 protected:
     std::optional<Picture> load(const QByteArray& content)
+    {
+        const PictureFile::Loaded loaded = loadedFrom(content);
+        const auto* picture = std::get_if<Picture>(&loaded);
+        return picture ? std::optional(*picture) : std::nullopt;
+    }
+
+    PictureFile::Loaded loadedFrom(const QByteArray& content)
     {
         putFile(path, content);
         return PictureFile::load(path);
@@ -66,22 +108,42 @@ TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
         EXPECT_EQ(load(pictureFile(size, "png")).value().size(), loaded) << size.width();
 }
 
-TEST_F(PictureFiles, BadFilesGiveNoPicture)
+TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
 {
+    // An A4 page at 600 dpi is 35 megapixels.
+    const QSize scan(5000, 7100);
+    const std::vector<std::pair<const char*, QByteArray>> cases{
+        {"PNG", blankPng(scan)},
+        {"GIF", gifFile().replace(6, 4, QByteArray::fromHex("8813 bc1b"))},
+    };
+    for (const auto& [what, content] : cases) {
+        const auto picture = load(content);
+        EXPECT_EQ(picture ? picture->size() : QSizeF(), QSizeF(1126, 1600)) << what;
+    }
+}
+
+TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
+{
+    using enum PictureFile::Fault;
     QByteArray enormousJpeg = pictureFile({16, 16}, "jpeg");
     enormousJpeg.replace(enormousJpeg.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("7530 7530"));
-    const std::vector<std::pair<const char*, QByteArray>> cases{
-        {"empty", {}},
-        {"text", "my signature"},
-        {"another format", pictureFile({16, 16}, "bmp")},
-        {"short JPEG", photograph({400, 300}).chopped(200)},
-        {"short PNG", pictureFile({400, 300}, "png").chopped(200)},
-        {"short GIF", gifFile().chopped(3)},
-        {"enormous JPEG", enormousJpeg},
-        {"enormous GIF", gifFile().replace(6, 4, "\xFF\xFF\xFF\xFF")},
+    const std::vector<std::tuple<const char*, QByteArray, PictureFile::Fault>> cases{
+        {"empty", {}, Unreadable},
+        {"text", "my signature", Unreadable},
+        {"another format", pictureFile({16, 16}, "bmp"), Unreadable},
+        {"short JPEG", photograph({400, 300}).chopped(200), Unreadable},
+        {"short PNG", pictureFile({400, 300}, "png").chopped(200), Unreadable},
+        {"short GIF", gifFile().chopped(3), Unreadable},
+        {"enormous JPEG", enormousJpeg, TooLarge},
+        {"enormous PNG", blankPng({11'000, 10'001}, false), TooLarge},
+        {"enormous GIF", gifFile().replace(6, 4, "\xFF\xFF\xFF\xFF"), TooLarge},
+        {"enormous file", QByteArray((64 << 20) + 1, '\0'), TooLarge},
     };
-    for (const auto& [what, content] : cases)
-        EXPECT_FALSE(load(content)) << what;
+    for (const auto& [what, content, fault] : cases) {
+        const PictureFile::Loaded loaded = loadedFrom(content);
+        EXPECT_TRUE(std::holds_alternative<PictureFile::Fault>(loaded) && std::get<PictureFile::Fault>(loaded) == fault)
+            << what;
+    }
 }
 
 } // namespace

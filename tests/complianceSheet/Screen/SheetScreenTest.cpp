@@ -364,6 +364,10 @@ TEST_F(SheetScreen, APickThatComesToNothingChangesNothing)
     tap("signImage");
     platform.answerDialog(platform.scratchPath("bad.png"));
     EXPECT_THAT(platform.messages, ElementsAre("\"bad.png\" could not be read as a picture."));
+    QImage(12'000, 10'000, QImage::Format_Mono).save(platform.scratchPath("huge.png"));
+    tap("signImage");
+    platform.answerDialog(platform.scratchPath("huge.png"));
+    EXPECT_EQ(platform.messages.value(1), "\"huge.png\" is too large a picture to be added.");
 
     platform.grantsStorage = false;
     tap("signImage");
