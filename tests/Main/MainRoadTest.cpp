@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace lorvane;
@@ -153,6 +155,47 @@ TEST_F(MainRoad, LongTextsLoseNoDetailThatASaveKeeps)
     EXPECT_EQ(kept.contactNumber, "2041");
     EXPECT_EQ(kept.companyName, QString(Longest, 'c'));
     EXPECT_EQ(kept.client, QString(Longest, 'p'));
+}
+
+TEST_F(MainRoad, NoPageOfASavedSheetHoldsOnlyWhatEveryPageRepeats)
+{
+    // This sheet's criteria end low enough on its first page that its sign-off fits, but not the footnote under it.
+    const QString lowSignOff = "next,choose Independent,next,choose UpTo2mLift,slide FivePlusTwo,next,choose HeavyDuty,"
+                               "choose Prefabricated,choose Steel3_2mm355,choose Unclad,choose Impermeable,"
+                               "choose HopUpBracketPlatform,choose CantileverPlatform,choose PavementLift,next,"
+                               "choose PlanBracingAtPavLift,choose None,choose Country,choose Green,choose Flat,"
+                               "choose Winter,tap Design option 1";
+    for (const QString& steps : {lowSignOff, stepsToSevenPageSheet().join(',')}) {
+        ASSERT_TRUE(play(steps + ",save " + path));
+        QSet<QString> repeated{"With", "support", "from:"};
+        for (const QString& line : driver.texts()) {
+            if (line.startsWith("SAMPLE DATA") || line.startsWith("(¹)")) {
+                const QStringList words = line.split(' ');
+                repeated.unite(QSet<QString>(words.begin(), words.end()));
+            }
+        }
+        const PdfFile pdf(fileContent(path));
+        SCOPED_TRACE(pdf.pageCount());
+        for (int page = 1; page <= pdf.pageCount(); ++page) {
+            EXPECT_TRUE(std::ranges::any_of(
+                pdf.words(),
+                [&](const PdfFile::Word& word) { return word.page == page && !repeated.contains(word.text); }))
+                << "page " << page;
+        }
+        ASSERT_TRUE(play("tap startButton"));
+    }
+
+    // Its sign-off has gone on to a second page, where the warning stands as on the first.
+    ASSERT_TRUE(play(lowSignOff + ",save " + path));
+    const PdfFile pdf(fileContent(path));
+    std::vector<QRectF> warnings;
+    for (const auto& [text, page, box] : pdf.words()) {
+        if (text == "SAMPLE" && page <= 2)
+            warnings.push_back(box);
+    }
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_NEAR(warnings[1].left(), warnings[0].left(), 0.1);
+    EXPECT_NEAR(warnings[1].top(), warnings[0].top(), 0.1);
 }
 
 TEST_F(MainRoad, ASaveThatFailsIsAStepThatCannotBeDone)

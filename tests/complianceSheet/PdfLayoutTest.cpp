@@ -133,7 +133,7 @@ TEST_F(PdfLayout, WarningUnderTheTitleIsRed)
                 ContainsRegex("Italic\" color=\"#f[78]001[12]\""));
 }
 
-TEST_F(PdfLayout, WarningIsRepeatedOnEveryPageThatASheetRunsOverOnto)
+TEST_F(PdfLayout, WarningIsRepeatedWhereItStandsOnEveryPageThatASheetRunsOverOnto)
 {
     addItems(page.Criteria, "left", 100);
     page.Criteria.AddColumnBreak();
@@ -146,8 +146,13 @@ TEST_F(PdfLayout, WarningIsRepeatedOnEveryPageThatASheetRunsOverOnto)
 
     std::vector<int> warned;
     for (const auto& word : pdf.words()) {
-        if (word.text == "Warning")
+        if (word.text == "Warning") {
             warned.push_back(word.page);
+            expectAt(word, word.page, 10, 46);
+        }
+        // The columns go on below it.
+        if (word.page == 2 && (word.text == "left47" || word.text == "right47"))
+            expectAt(word, 2, word.text == "left47" ? 15 : 110, 51);
     }
     EXPECT_EQ(pdf.pageCount(), 6);
     EXPECT_THAT(warned, testing::ElementsAre(1, 2, 3));
@@ -278,6 +283,21 @@ TEST_F(PdfLayout, PanelThatWouldReachTheBottomBandStartsANewPage)
 
     addItems(page.Criteria, "more", 1);
     expectArea(print().areaOf(PanelGrey, 3), {10, 30, 190, 45});
+}
+
+TEST_F(PdfLayout, FootnoteThatWouldRunOverAloneTakesItsPanelOntoTheNextPage)
+{
+    // The panel alone would fit below the last item, which ends at 245.5 mm, but not with a footnote under it.
+    page.Images = {pictureBlock(patch(172, 87, Green))};
+    addItems(page.Criteria, "item", 31);
+    signOff.AdditionalNotes = "Footnote";
+
+    const PdfFile pdf = print();
+
+    EXPECT_EQ(pdf.pageCount(), 2);
+    expectAt(pdf.word("item30"), 1, 15, 240.5);
+    expectArea(pdf.areaOf(PanelGrey, 2), {10, 30, 190, 45});
+    expectAt(pdf.word("Footnote"), 2, 7, 75, 5);
 }
 
 TEST_F(PdfLayout, PanelAllowsForItsDescriptionSiteAndCheckerAndFootnotesStayClearOfIt)

@@ -22,7 +22,7 @@ void CreateTitle(PageFlow& flow, const SinglePage& page)
 
     flow.addText({margin, twoColumnWidth, TitleHeight, complianceSheetTitle}, page.Title);
     flow.addNormalLabel(FullWidth, page.TitleDescription);
-    flow.addNormalLabel({margin, twoColumnWidth, LineHeight, warningText}, page.TitleAdditonalDescription.value_or(""));
+    flow.addWarning(page.TitleAdditonalDescription.value_or(""));
     flow.addSpace(std::max(0.0, row1Start - flow.y()));
 }
 
@@ -61,7 +61,7 @@ QByteArray BookToByteArray(Book& book)
     PageFlow flow(designpdf, book.MyCompanyLogo);
     for (book.moveToFirstPage(); book.isCurrentPageValid(); book.moveToNextPage()) {
         const SinglePage& page = *book.CurrentPage();
-        flow.AddNewPage(page.TitleAdditonalDescription);
+        flow.AddNewPage();
         CreateTitle(flow, page);
         addRow(flow, page.Images, page.ResultBlocks);
         addRow(flow, page.LocationLeftArray, page.LocationRightArray);

@@ -12,25 +12,52 @@ PageFlow::PageFlow(PdfWriter& document, std::optional<Picture> companyLogo)
     : _document(document), _companyLogo(std::move(companyLogo))
 {}
 
-void PageFlow::AddNewPage(const std::optional<QString>& warning)
+namespace {
+
+constexpr PageFlow::Cell WarningCell{margin, twoColumnWidth, LineHeight, warningText};
+
+} // namespace
+
+void PageFlow::AddNewPage()
 {
-    _warning = warning;
+    _warning.reset();
     _bottom = UsualBottom;
     _position = {.page = _document.pageCount(), .y = topMargin};
     addHeader(_document.addPage());
 }
 
+void PageFlow::addWarning(const QString& warning)
+{
+    if (warning.isEmpty())
+        return;
+    _warning = {WarningCell.linesOf(warning), y()};
+    drawWarning(page());
+    _position.y = runOverTop();
+}
+
+double PageFlow::runOverTop() const
+{
+    return _warning ? _warning->y + WarningCell.heightOf(_warning->lines) + SpacingAfterPara : topMargin;
+}
+
 void PageFlow::moveToNextPage()
 {
-    constexpr double WarningTop = 5.5;
-
-    _position = {.page = _position.page + 1, .y = topMargin};
+    _position = {.page = _position.page + 1, .y = runOverTop()};
     if (_position.page < _document.pageCount())
         return; // The column beside this one has begun it.
 
     addHeader(_document.addPage());
     if (_warning)
-        page().drawText({margin, WarningTop}, LineHeight, *_warning, warningText);
+        drawWarning(page());
+}
+
+void PageFlow::drawWarning(PdfPage& page) const
+{
+    double y = _warning->y;
+    for (const QString& line : _warning->lines) {
+        page.drawText({WarningCell.x, y}, WarningCell.lineHeight, line, WarningCell.style);
+        y += WarningCell.lineHeight;
+    }
 }
 
 void PageFlow::addHeader(PdfPage& page) const
@@ -54,7 +81,7 @@ bool PageFlow::checkForNewPage(double need)
 
 void PageFlow::keepTogether(double height)
 {
-    if (y() + height > _bottom && topMargin + height <= _bottom)
+    if (y() + height > _bottom && runOverTop() + height <= _bottom)
         moveToNextPage();
 }
 

@@ -35,9 +35,11 @@ public:
 
     PageFlow(PdfWriter& document, std::optional<Picture> companyLogo);
 
-    /// Starts a page after the last one. The pages that it runs over onto may be read on their own, so each repeats its
-    /// `warning`, a single line, above the header.
-    void AddNewPage(const std::optional<QString>& warning);
+    /// Starts a page after the last one.
+    void AddNewPage();
+    /// The warning under the title. The pages that this sheet page runs over onto may be read on their own, so each
+    /// repeats it at the same place, and goes on below it. An empty text adds nothing.
+    void addWarning(const QString& warning);
     /// Moves to the next page if `need` would reach the bottom band, and says whether it did.
     bool checkForNewPage(double need);
     /// Moves to the next page if `height` would fit there but not here.
@@ -56,6 +58,8 @@ public:
     void addColumns(std::initializer_list<std::function<void()>> columns);
 
     Position position() const { return _position; }
+    /// Where the content of a page that this sheet page runs over onto starts.
+    double runOverTop() const;
     double y() const { return _position.y; }
     PdfPage& page() { return page(_position.page); }
     PdfPage& page(int index) { return _document.page(index); }
@@ -63,12 +67,19 @@ public:
 private:
     static constexpr double UsualBottom = SheetStyles::pageHeight - SheetStyles::bottomBand;
 
+    struct Warning
+    {
+        QStringList lines;
+        double y;
+    };
+
     void moveToNextPage();
     void addHeader(PdfPage& page) const;
+    void drawWarning(PdfPage& page) const;
 
     PdfWriter& _document;
     std::optional<Picture> _companyLogo;
-    std::optional<QString> _warning;
+    std::optional<Warning> _warning;
     Position _position;
     double _bottom = UsualBottom;
 };

@@ -43,6 +43,8 @@ constexpr Pair LeftPair{PanelTextStart, 38, 54, 4};
 constexpr Pair RightPair{column2Start, 32, 62, 3.2};
 constexpr Pair NotesPair{PanelTextStart, 38, pageWidth - 2 * PanelTextStart - 38, 3.22};
 
+constexpr PageFlow::Cell Footnote{specialLeftMargin, pageWidth - 2 * specialLeftMargin, RowHeight, paragraphTextItalic};
+
 void addTextWithLabel(PageFlow& flow, const Pair& pair, const QString& label, const QString& value)
 {
     const auto addValue = [&] {
@@ -112,48 +114,53 @@ double leastPanelHeight(const Signature& signOff, bool includeChecker)
     return expectedSignatureHeight + RowHeight * static_cast<double>(extraRows);
 }
 
-/// The grey of every page between the two positions.
-void drawPanel(PageFlow& flow, PageFlow::Position top, PageFlow::Position bottom)
+/// The grey of every page between the two positions, none of it lower than `limit`.
+void drawPanel(PageFlow& flow, PageFlow::Position top, PageFlow::Position bottom, double limit)
 {
     for (int page = top.page; page <= bottom.page; ++page) {
-        const double from = page == top.page ? top.y : topMargin - PanelPadding;
-        const double to = page == bottom.page ? bottom.y : PanelLimit;
+        const double from = page == top.page ? top.y : flow.runOverTop() - PanelPadding;
+        const double to = page == bottom.page ? bottom.y : limit;
         flow.page(page).drawRectangleBeneath({margin, from, twoColumnWidth, to - from}, PanelGrey, PanelGrey);
     }
 }
 
-void addFootnotes(PageFlow& flow, const Signature& signOff, bool includeChecker)
+/// The lines under the panel: none without the first footnote, and the second only with the checker's signature.
+QStringList footnoteLines(const Signature& signOff, bool includeChecker)
 {
-    constexpr PageFlow::Cell footnote{specialLeftMargin, pageWidth - 2 * specialLeftMargin, RowHeight,
-                                      paragraphTextItalic};
-
-    if (!flow.checkForNewPage(FootnoteGap))
-        flow.addSpace(FootnoteGap);
-    flow.allowIntoBottomBand(bottomBand);
-    flow.addText(footnote, signOff.AdditionalNotes);
+    if (signOff.AdditionalNotes.isEmpty())
+        return {};
+    QStringList lines = Footnote.linesOf(signOff.AdditionalNotes);
     if (includeChecker && !signOff.AdditionalNotes2.isEmpty())
-        flow.addText(footnote, signOff.AdditionalNotes2);
+        lines += Footnote.linesOf(signOff.AdditionalNotes2);
+    return lines;
 }
 
 } // namespace
 
 void CreateSignaturePane(PageFlow& flow, const Signature& signOff, bool includeChecker)
 {
+    // The footnotes belong to the page that the panel ends on, so the panel leaves room for them on each of its pages.
+    const QStringList footnotes = footnoteLines(signOff, includeChecker);
+    const double footnotesHeight = Footnote.heightOf(footnotes);
+    const double limit = PanelLimit - footnotesHeight;
+
     const double leastHeight = leastPanelHeight(signOff, includeChecker);
-    flow.checkForNewPage(leastHeight);
+    flow.checkForNewPage(leastHeight + footnotesHeight);
     const PageFlow::Position top{flow.position().page, flow.y() + PanelOffset};
 
-    flow.allowIntoBottomBand(PanelOffset - PanelPadding);
+    flow.allowIntoBottomBand(PanelOffset - PanelPadding - footnotesHeight);
     addPanelContent(flow, signOff, includeChecker);
 
-    const PageFlow::Position leastBottom{top.page, std::min(top.y + leastHeight, PanelLimit)};
+    const PageFlow::Position leastBottom{top.page, std::min(top.y + leastHeight, limit)};
     const PageFlow::Position bottom = std::max(leastBottom, {flow.position().page, flow.y() + PanelPadding});
-    drawPanel(flow, top, bottom);
+    drawPanel(flow, top, bottom, limit);
 
+    if (footnotes.isEmpty())
+        return;
     // Where the content leaves the panel part empty, the footnotes must still start clear of the grey.
-    flow.addSpace(std::max(0.0, bottom.y - FootnoteGap - flow.y()));
-    if (!signOff.AdditionalNotes.isEmpty())
-        addFootnotes(flow, signOff, includeChecker);
+    flow.addSpace(std::max(FootnoteGap, bottom.y - flow.y()));
+    flow.allowIntoBottomBand(bottomBand);
+    flow.addLines(Footnote, footnotes);
 }
 
 } // namespace lorvane
