@@ -20,8 +20,8 @@ constexpr QSize DeleteButtonSize{44, 44};
 /// The button takes taps over the whole height of the row, but is drawn lower than the logos.
 constexpr QMargins AddButtonMargins{0, 16, 0, 16};
 constexpr double RightGroupShare = 0.25;
-/// On a narrower screen the note beside the partner's logo would leave no room for the user's.
-constexpr int NarrowestWithNote = 460;
+/// The room that the company logo keeps on the narrowest phones.
+constexpr int LeastLogoWidth = 80;
 
 } // namespace
 
@@ -42,7 +42,6 @@ SheetHeader::SheetHeader(QWidget* parent)
     _deleteLogo->setObjectName("deleteMyCompanyLogoLabel");
     _deleteLogo->setAccessibleName("Remove the company logo");
     _addLogo->setObjectName("addMyCompanyLogoLabel");
-    _addLogo->setContentsMargins(AddButtonMargins);
     _supportNote->setWordWrap(false);
     _supportNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -72,36 +71,54 @@ void SheetHeader::changeLogo(const std::optional<Picture>& logo)
 void SheetHeader::refreshHeaderLayout()
 {
     int x = HeaderPadding;
-    const auto place = [&](QWidget* widget, QSize size) {
-        widget->setGeometry({QPoint(x, (height() - size.height()) / 2), size});
+    const auto place = [&](QWidget* widget, QSize size, int y) {
+        widget->setGeometry({QPoint(x, y), size});
         x += size.width() + Gap;
+    };
+    /// In the part of the row below `top`.
+    const auto centre = [&](QWidget* widget, QSize size, int top = 0) {
+        place(widget, size, top + (height() - top - size.height()) / 2);
     };
 
     const QSize publisherSize = _publisherLogo->sizeHint();
-    const QSize noteSize(_supportNote->sizeHint().width(), height());
+    const QSize noteSize = _supportNote->sizeHint();
     const QSize partnerSize = _partnerLogo->sizeHint();
-    const int rightContents = noteSize.width() + Gap + partnerSize.width();
-    const bool showsNote = width() >= NarrowestWithNote;
-    const int rightGroup =
-        showsNote ? std::max(rightContents, int(RightGroupShare * (width() - 2 * HeaderPadding))) : partnerSize.width();
+    const int besidePartner = noteSize.width() + Gap + partnerSize.width();
+    const int fixedLeft = publisherSize.width() + DeleteButtonSize.width() + 3 * Gap;
+    const int rightGroupBeside = std::max(besidePartner, int(RightGroupShare * (width() - 2 * HeaderPadding)));
+    // Where the note beside the partner's logo would squeeze the user's, it stands above the partner's logo, reaching
+    // over the buttons but not over the user's logo.
+    const bool noteAbove = maximumMyCompanyLogoImageWidth(width(), fixedLeft + rightGroupBeside) < LeastLogoWidth;
+    const int rightGroup = noteAbove
+                               ? std::max(partnerSize.width(), noteSize.width() - DeleteButtonSize.width() - 2 * Gap)
+                               : rightGroupBeside;
+    const int noteHeight = noteAbove ? height() - partnerSize.height() : 0;
 
-    place(_publisherLogo, publisherSize);
+    centre(_publisherLogo, publisherSize);
     const auto& logo = companyLogo();
     if (logo) {
-        const int taken = publisherSize.width() + DeleteButtonSize.width() + rightGroup + 3 * Gap;
-        place(_companyLogo, fittedLogoSize(logo->size(), maximumMyCompanyLogoImageWidth(width(), taken)).toSize());
-        place(_deleteLogo, DeleteButtonSize);
+        const int room = maximumMyCompanyLogoImageWidth(width(), fixedLeft + rightGroup);
+        centre(_companyLogo, fittedLogoSize(logo->size(), room).toSize());
+        centre(_deleteLogo, DeleteButtonSize, noteHeight);
     } else {
-        place(_addLogo, {_addLogo->sizeHint().width(), height()});
+        // It takes taps from the note down, and is drawn where it always is.
+        _addLogo->setContentsMargins(AddButtonMargins - QMargins(0, noteHeight, 0, 0));
+        place(_addLogo, {_addLogo->sizeHint().width(), height() - noteHeight}, noteHeight);
     }
     _companyLogo->setVisible(logo.has_value());
     _deleteLogo->setVisible(logo.has_value());
     _addLogo->setVisible(!logo);
 
-    x = width() - HeaderPadding - rightContents;
-    place(_supportNote, noteSize);
-    place(_partnerLogo, partnerSize);
-    _supportNote->setVisible(showsNote);
+    if (noteAbove) {
+        x = width() - HeaderPadding - noteSize.width();
+        place(_supportNote, {noteSize.width(), noteHeight}, 0);
+        x = width() - HeaderPadding - partnerSize.width();
+        place(_partnerLogo, partnerSize, noteHeight);
+    } else {
+        x = width() - HeaderPadding - besidePartner;
+        place(_supportNote, {noteSize.width(), height()}, 0);
+        centre(_partnerLogo, partnerSize);
+    }
 }
 
 } // namespace lorvane

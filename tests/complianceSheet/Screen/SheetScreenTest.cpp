@@ -11,9 +11,12 @@
 #include "support/Testing.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace lorvane;
 using testing::Each;
@@ -107,6 +110,11 @@ protected:
     }
 
     ScrollArea* scroller() const { return control<ScrollArea>("_scroller"); }
+    const QLabel* supportNote() const
+    {
+        const QList<QLabel*> labels = control("mainHeaderHGroup")->findChildren<QLabel*>();
+        return *std::ranges::find(labels, "With support from:", &QLabel::text);
+    }
     SignatureBlock* panel(int page) const { return view->findChildren<SignatureBlock*>().at(page); }
     PageView* pageView(int page) const { return static_cast<PageView*>(panel(page)->parentWidget()); }
     QRect placeOf(const QWidget* widget) const { return {widget->mapTo(view.get(), QPoint()), widget->size()}; }
@@ -212,21 +220,26 @@ TEST_F(SheetScreen, TheWarningIsRedAndTheDiagramFillsItsColumn)
 
 TEST_F(SheetScreen, NoControlIsClippedOrCovered)
 {
-    pick("addMyCompanyLogoLabel", {1000, 100});
     tap("showCheckerSignature");
-    for (const QSize size :
-         {QSize(360, 640), Portrait, Landscape, QSize(767, 600), QSize(768, 600), QSize(1920, 1080)}) {
-        resize(size);
-        EXPECT_EQ(scroller()->widget()->width(), size.width());
-        EXPECT_GE(control("MyCompanyLogoImage")->width(), 80) << size.width();
-        for (const QWidget* group : {static_cast<QWidget*>(panel(0)), control("mainHeaderHGroup")}) {
-            QRegion taken;
-            for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (child->isHidden())
-                    continue;
-                EXPECT_TRUE(group->rect().contains(child->geometry())) << size.width() << child->objectName();
-                EXPECT_FALSE(taken.intersects(child->geometry())) << size.width() << child->objectName();
-                taken += child->geometry();
+    for (const bool hasLogo : {false, true}) {
+        if (hasLogo)
+            pick("addMyCompanyLogoLabel", {1000, 100});
+        for (const QSize size : {QSize(360, 640), QSize(450, 800), Portrait, Landscape, QSize(767, 600),
+                                 QSize(768, 600), QSize(1920, 1080)}) {
+            resize(size);
+            EXPECT_EQ(scroller()->widget()->width(), size.width());
+            EXPECT_GE(control(hasLogo ? "MyCompanyLogoImage" : "addMyCompanyLogoLabel")->width(), 80) << size.width();
+            EXPECT_TRUE(supportNote()->isVisible()) << size.width();
+            EXPECT_GE(supportNote()->width(), supportNote()->sizeHint().width()) << size.width();
+            for (const QWidget* group : {static_cast<QWidget*>(panel(0)), control("mainHeaderHGroup")}) {
+                QRegion taken;
+                for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (child->isHidden())
+                        continue;
+                    EXPECT_TRUE(group->rect().contains(child->geometry())) << size.width() << child->objectName();
+                    EXPECT_FALSE(taken.intersects(child->geometry())) << size.width() << child->objectName();
+                    taken += child->geometry();
+                }
             }
         }
     }
