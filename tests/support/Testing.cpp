@@ -1,5 +1,6 @@
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -22,7 +23,15 @@ QByteArray fileContent(const QString& path)
 
 bool eventually(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, 60'000);
+    // Not QTest::qWaitFor, which sleeps after each pass over the events. Each call of a web page takes the browser
+    // engine several passes, so a burst of them would crawl there, though not in the application.
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 } // namespace lorvane

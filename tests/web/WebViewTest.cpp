@@ -61,6 +61,23 @@ TEST_F(WebViewTest, CallsArriveInOrderFromThePageAndFromItsOwnFrames)
     EXPECT_THAT(callsAfter("call('d')"), ElementsAre("d"));
 }
 
+TEST_F(WebViewTest, CallsPastTheEnginesNavigationLimitAllArriveInOrder)
+{
+    // At once, and as a page does while the user drags its pin.
+    for (const auto& [count, send] :
+         {std::pair{500, "for (let i = 0; i < 500; i++) call(String(i))"},
+          {300,
+           "{ let i = 0; const t = setInterval(() => { call(String(i)); if (++i == 300) clearInterval(t) }, 10) }"}}) {
+        QStringList expected;
+        for (int i = 0; i < count; ++i)
+            expected << QString::number(i);
+
+        evaluate(loadedPageIn(view), QString(send) + "; 0");
+        EXPECT_TRUE(eventually([&] { return methods.size() >= count; })) << methods.size() << " of " << count;
+        EXPECT_EQ(std::exchange(methods, {}), expected) << send;
+    }
+}
+
 TEST_F(WebViewTest, OtherSitesAreNeverShownSoTheyCannotCall)
 {
     const StandInServer foreign(standInPage());

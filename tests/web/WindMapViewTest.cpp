@@ -67,6 +67,18 @@ protected:
         ASSERT_TRUE(eventually([&] { return driver.texts() == QStringList{expected}; })) << script;
     }
 
+    /// Has the page call ten thousand times at once, ending with a choice of its own, and lets the test act while the
+    /// calls come. Counts those that reach the screen.
+    std::shared_ptr<int> flood()
+    {
+        QWebEnginePage& page = loadedPageIn(driver.screen());
+        auto received = std::make_shared<int>(0);
+        QObject::connect(driver.window().findChild<WebView*>(), &WebView::called, [received] { ++*received; });
+        evaluate(page, "setTimeout(() => { for (let i = 0; i < 9997; i++) i % 2 ? call('getWindFactor', i % 4 - 1) "
+                       ": call('getSiteLocation', i + ',' + i); choose('52.25,-1.5', 0, 27.46) }); 0");
+        return received;
+    }
+
     void awaitScreenAfterMap()
     {
         ASSERT_TRUE(eventually([&] { return driver.title() != OnlineMap; }));
@@ -149,6 +161,25 @@ TEST_F(WindMapViewTest, NavigationRowFollowsTheLatestWindFactor)
     play("next");
     awaitScreenAfterMap();
     EXPECT_EQ(std::tuple(record->windFactor, record->season, record->SiteAddress), std::tuple(25.3, std::nullopt, ""));
+}
+
+TEST_F(WindMapViewTest, TenThousandCallsAtOnceLeaveBackWorkingAndTheLastReportWins)
+{
+    openMap();
+    const auto beforeBack = flood();
+    ASSERT_TRUE(eventually([&] { return *beforeBack > 0; }));
+    play("back");
+    EXPECT_EQ(driver.title(), Surroundings);
+
+    play("choose Sea");
+    const auto received = flood();
+    ASSERT_TRUE(eventually([&] { return *received == 10'000; })) << *received << " calls came";
+    EXPECT_THAT(driver.texts(), ElementsAre("Next"));
+    const auto record = wind();
+    play("next");
+    awaitScreenAfterMap();
+    EXPECT_EQ(std::tuple(record->windFactor, record->season, record->latitude, record->longitude),
+              std::tuple(27.5, Season::Spring, 52.25, -1.5));
 }
 
 TEST_F(WindMapViewTest, EnterInThePageConfirmsNothingButEscapeGoesBack)

@@ -50,6 +50,12 @@ void prepareEngine()
     drawWithoutGpu();
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
+    // Past some 200 navigations in ten seconds the engine would drop the rest unseen, and with them the page's calls:
+    // a page that reports while its pin is dragged gets there within seconds. This lifts only the engine's limits on
+    // how often a page navigates or changes its history. Calls are cancelled as they arrive, so even ten thousand at
+    // once leave the screen free.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-ipc-flooding-protection");
+
 #ifdef Q_OS_LINUX
     // The sandbox cannot be entered by root, and the engine would end the whole program over it.
     if (geteuid() == 0)
