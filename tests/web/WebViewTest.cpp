@@ -73,7 +73,7 @@ TEST_F(WebViewTest, CallsPastTheEnginesNavigationLimitAllArriveInOrder)
             expected << QString::number(i);
 
         evaluate(loadedPageIn(view), QString(send) + "; 0");
-        EXPECT_TRUE(eventually([&] { return methods.size() >= count; })) << methods.size() << " of " << count;
+        EXPECT_TRUE(eventually([&] { return methods.size() >= expected.size(); })) << methods.size() << " of " << count;
         EXPECT_EQ(std::exchange(methods, {}), expected) << send;
     }
 }
