@@ -12,7 +12,8 @@ constexpr double LargestTileOfPair = 500;
 constexpr double ShareOfPair = 0.8;
 constexpr double AspectLimit = 1.1;
 constexpr double EdgePadding = 5;
-constexpr double HiddenPictureRoom = 20;
+/// Tiles that all fit stand this much before the middle, given the room.
+constexpr double LeadShift = 20;
 
 double roundHalfUp(double value)
 {
@@ -93,11 +94,8 @@ TileLayout TileLayout::of(QSize grid, int densityClass, int count)
     layout.padding = {paddingFor(columns, layout.gridColumns, layout.tile.width(), width),
                       paddingFor(rows, layout.gridRows, layout.tile.height(), height)};
     if (!layout.overflows(count)) {
-        const auto roomIn = [](double padding) {
-            return padding > HiddenPictureRoom + EdgePadding ? HiddenPictureRoom : 0;
-        };
-        layout.pictureRoom = {wide ? roomIn(layout.padding.x()) : 0, tall ? roomIn(layout.padding.y()) : 0};
-        layout.padding -= layout.pictureRoom;
+        const auto shiftOf = [](double padding) { return padding > LeadShift + EdgePadding ? LeadShift : 0; };
+        layout.padding -= {wide ? shiftOf(layout.padding.x()) : 0, tall ? shiftOf(layout.padding.y()) : 0};
     }
     return layout;
 }
@@ -108,7 +106,7 @@ std::vector<QRect> TileLayout::place(int count) const
     const int lines = linesFor(count, lanes);
 
     // A list that has grown since the layout was made gives up its padding before it gives up a tile.
-    QPointF origin = padding + pictureRoom;
+    QPointF origin = padding;
     double& lead = byRows ? origin.ry() : origin.rx();
     const double spare =
         byRows ? grid.height() - lengthOf(lines, tile.height()) : grid.width() - lengthOf(lines, tile.width());

@@ -34,8 +34,6 @@ struct TileLayout
     int lanes = 2;
     QSizeF tile{0, 0};
     QPointF padding; ///< Left and top.
-    /// The room that the hidden previous picture keeps before the padding, when there is room to spare.
-    QPointF pictureRoom;
 };
 
 /// A stretch along the way that the grid scrolls.
