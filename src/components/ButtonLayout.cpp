@@ -1,6 +1,7 @@
 #include "components/ButtonLayout.h"
 
 #include "Images/ShellPictures.h"
+#include "components/ButtonLayoutEvent.h"
 #include "components/PictureView.h"
 #include "components/ScrollArea.h"
 #include "components/Tile.h"
@@ -8,6 +9,8 @@
 #include "skins/Theme.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace lorvane {
 
@@ -68,6 +71,12 @@ void ButtonLayout::setButtonData(OptionList items)
     }
     if (_layout.grid.isValid())
         placeTiles();
+
+    if (const auto tapped = std::exchange(_tapped, std::nullopt)) {
+        const auto again = std::ranges::find(_tiles, tapped->answer, &Tile::answer);
+        if (again != _tiles.end())
+            _scroller->setPosition(spanOf((*again)->geometry()).start - tapped->inView);
+    }
 }
 
 void ButtonLayout::setBackgroundColour(QColor colour)
@@ -121,12 +130,14 @@ void ButtonLayout::updateScrollButtons()
     _next->setVisible(overflows && seen.hasMoreAfter());
 }
 
+Span ButtonLayout::spanOf(const QRect& box) const
+{
+    return _layout.scrolls == Qt::Vertical ? Span{box.y(), box.y() + box.height()}
+                                           : Span{box.x(), box.x() + box.width()};
+}
+
 TilesInView ButtonLayout::tilesInView(int coveredBefore, int coveredAfter) const
 {
-    const auto spanOf = [this](const QRect& box) {
-        return _layout.scrolls == Qt::Vertical ? Span{box.y(), box.y() + box.height()}
-                                               : Span{box.x(), box.x() + box.width()};
-    };
     const int position = _scroller->position();
     TilesInView seen{.view = {position + coveredBefore, position + spanOf(rect()).end - coveredAfter}};
     for (const Tile* tile : _tiles)
@@ -144,6 +155,17 @@ void ButtonLayout::scrollScreen(bool forward)
     const int distance =
         forward ? std::max(target.end - seen.view.end, 0) : std::min(target.start - seen.view.start, 0);
     _scroller->setPosition(_scroller->position() + distance);
+}
+
+void ButtonLayout::customEvent(QEvent* event)
+{
+    // The screen hears of the tap after the grid, and may answer it with a new list.
+    if (event->type() != ButtonLayoutEvent::BUTTON_CLICK)
+        return;
+    const QVariant& answer = static_cast<ButtonLayoutEvent*>(event)->clickedButtonData.value;
+    const auto tapped = std::ranges::find(_tiles, answer, &Tile::answer);
+    if (tapped != _tiles.end())
+        _tapped = TappedTile{answer, spanOf((*tapped)->geometry()).start - _scroller->position()};
 }
 
 bool ButtonLayout::eventFilter(QObject* /*watched*/, QEvent* event)

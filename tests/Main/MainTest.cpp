@@ -102,6 +102,30 @@ TEST_F(Application, AWalkPlaysItsStepsAndRefusesThoseThatCannotBeDone)
         EXPECT_FALSE(playStep(driver, step, out)) << step;
 }
 
+TEST_F(Application, TapsOnOneSpotActOnOneTileEvenWhenTheListIsRebuilt)
+{
+    ASSERT_TRUE(driver.resize({480, 810}));
+    ASSERT_TRUE(
+        playSteps(driver, {"choose Independent", "next", "choose UpTo2mLift", "next", "choose GeneralPurpose",
+                           "choose TubeAndfitting", "choose Steel4mm235", "choose Unclad", "choose Impermeable"}));
+    const auto tileAt = [&](QPoint place) { return qobject_cast<Tile*>(driver.window().childAt(place)); };
+    Tile* platform =
+        driver.find<Tile>([](const Tile& tile) { return tile.answer().toString() == "CantileverPlatform"; });
+    ASSERT_TRUE(platform);
+    driver.scrollIntoView(platform);
+    const QPoint place = centreOf(platform);
+
+    // Choosing the platform takes the bridges away, and taking it back brings them back above it.
+    for (const bool chosen : {true, false, true}) {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, place);
+        driver.settle();
+        const Tile* tapped = tileAt(place);
+        ASSERT_TRUE(tapped);
+        EXPECT_EQ(tapped->answer().toString(), "CantileverPlatform");
+        EXPECT_EQ(tapped->isChecked(), chosen);
+    }
+}
+
 TEST_F(Application, APairOfTilesThatFitsStandsALittleBeforeTheMiddle)
 {
     ASSERT_TRUE(driver.choose("FreeStandingTower"));
