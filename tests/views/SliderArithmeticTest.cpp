@@ -84,18 +84,36 @@ TEST(SliderScales, ShaftLabelsCountFromTheTopOrFromTheLeft)
               "1.2,|,|,1.5,|,|,1.8,|,|,2.1,|,|,2.4,|");
 }
 
-TEST(ShaftPlan, EachDimensionLimitsTheOther)
+TEST(ShaftPlan, EachDimensionLimitsTheOtherOnlyWhereItStops)
 {
-    ShaftPlan plan{LiftShaftTower()};
-    const auto limits = [&] { return std::pair(plan.maxSliderLength(), plan.maxSliderWidth()); };
-    EXPECT_EQ(limits(), std::pair(27, 27));
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<char, int>> moves; ///< 'l' for the length, 'w' for the width, in tenths.
+        int maxSliderLength;
+        int maxSliderWidth;
+    };
+    for (const Case& each : {
+             Case{"a new tower", {}, 27, 27},
+             Case{"a width in the table", {{'w', 22}}, 30, 27},
+             Case{"then a length in the table", {{'w', 22}, {'l', 30}}, 30, 22},
+             Case{"a jump over the table's lengths", {{'w', 22}, {'l', 30}, {'l', 12}}, 30, 22},
+             Case{"a jump over the table's widths", {{'w', 15}}, 27, 27},
+             Case{"2.4 m coming from 2.3 m", {{'w', 23}, {'w', 24}}, 29, 27},
+             Case{"2.4 m coming from 2.5 m", {{'w', 25}, {'w', 24}}, 28, 27},
+         }) {
+        ShaftPlan plan{LiftShaftTower()};
+        for (const auto& [dimension, target] : each.moves)
+            dimension == 'l' ? plan.moveLength(target) : plan.moveWidth(target);
+        EXPECT_EQ(std::pair(plan.maxSliderLength(), plan.maxSliderWidth()),
+                  std::pair(each.maxSliderLength, each.maxSliderWidth))
+            << each.name;
+    }
 
-    plan.moveWidth(15);
-    EXPECT_EQ(limits(), std::pair(30, 27)) << "a jump passes 2.2 m on its way";
-    plan.moveWidth(24);
-    EXPECT_EQ(limits(), std::pair(29, 27)) << "2.4 m keeps the limit of 2.3 m";
+    ShaftPlan plan{LiftShaftTower()};
+    plan.moveWidth(23);
     plan.moveLength(30);
-    EXPECT_EQ(std::pair(plan.length(), plan.width()), std::pair(29, 23));
+    EXPECT_EQ(std::pair(plan.length(), plan.width()), std::pair(29, 23)) << "a length stops at its limit";
 }
 
 TEST(ShaftPlan, AnyOrderOfMovesReachesExactlyThePermittedPairs)

@@ -166,14 +166,19 @@ TEST_F(SliderScreens, ATowersHeightIsExactEvenOnTheShortestSlider)
 
 TEST_F(SliderScreens, TheShaftAcceptsWhatItShowsAndOnlyPermittedPairs)
 {
-    for (auto [length, width, permitted] : {std::tuple{"3.0", "2.2", true},
-                                            {"2.5", "3.0", true},
-                                            {"3.0", "1.2", true},
-                                            {"2.8", "2.4", true},
-                                            {"2.9", "2.4", false},
-                                            {"3.0", "3.0", false}}) {
-        SCOPED_TRACE(QString("%1 × %2").arg(length, width));
+    // The length reaches 3 m once the width has stopped at 2.2 m on its way down.
+    for (auto [length, width, permitted, via] : {std::tuple{"3.0", "2.2", true, ""},
+                                                 {"2.5", "3.0", true, ""},
+                                                 {"3.0", "1.2", true, "2.2"},
+                                                 {"3.0", "1.2", false, ""},
+                                                 {"2.8", "2.4", true, ""},
+                                                 {"2.9", "2.4", false, ""},
+                                                 {"3.0", "3.0", false, ""}}) {
+        SCOPED_TRACE(QString("%1 × %2 by %3").arg(length, width, via));
         const auto tower = open<LiftShaftTower>(ViewType::LiftShaftDimensionsView);
+        if (*via) {
+            ASSERT_TRUE(driver.slide({"2.7", via}));
+        }
         EXPECT_EQ(driver.slide({length, width}), permitted);
 
         const QStringList texts = driver.texts();
@@ -184,12 +189,15 @@ TEST_F(SliderScreens, TheShaftAcceptsWhatItShowsAndOnlyPermittedPairs)
     }
 }
 
-TEST_F(SliderScreens, TheShaftsKeysStopAtTheLimits)
+TEST_F(SliderScreens, TheShaftsKeysStopAtTheLimitsThatTheValuesReachedSet)
 {
     const auto tower = open<LiftShaftTower>(ViewType::LiftShaftDimensionsView);
-    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Tab, Qt::Key_End, Qt::Key_Backtab, Qt::Key_End, Qt::Key_Return})
+    // The width steps down through the table to 2.2 m, and the length goes to its end, 3 m. Home then jumps the length
+    // over the table's lengths, which leaves the width's limit at 2.2 m.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Backtab, Qt::Key_End, Qt::Key_Home, Qt::Key_Tab, Qt::Key_End, Qt::Key_Return})
         driver.press(key);
-    EXPECT_EQ(std::pair(tower->length.get(), tower->width.get()), std::pair(2.5, 3.0));
+    EXPECT_EQ(std::pair(tower->length.get(), tower->width.get()), std::pair(1.2, 2.2));
 }
 
 TEST_F(SliderScreens, TheWindMapPicksAZoneByColourOrCity)

@@ -30,14 +30,11 @@ ShaftPlan::ShaftPlan(const LiftShaftTower& tower)
     updateLimits();
 }
 
-/// Goes a tenth at a time: only the table's own values change a limit, and a jump must not skip them.
+/// Only the value reached counts: those that a jump passes over change no limit.
 void ShaftPlan::move(int& dimension, int target, int limit)
 {
-    target = std::clamp(target, _minimum, limit);
-    while (dimension != target) {
-        dimension += dimension < target ? 1 : -1;
-        updateLimits();
-    }
+    dimension = std::clamp(target, _minimum, limit);
+    updateLimits();
 }
 
 void ShaftPlan::updateLimits()
