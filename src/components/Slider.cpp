@@ -121,10 +121,12 @@ void Slider::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF fromThumb = event->position() - centreOf(value());
-    const bool onThumb = std::abs(fromThumb.x()) <= ThumbReach && std::abs(fromThumb.y()) <= ThumbReach;
-    _grasp = onThumb ? fromThumb : QPointF();
+    if (std::abs(fromThumb.x()) > ThumbReach || std::abs(fromThumb.y()) > ThumbReach) {
+        event->ignore();
+        return;
+    }
+    _grasp = fromThumb;
     setSliderDown(true);
-    mouseMoveEvent(event);
 }
 
 void Slider::mouseMoveEvent(QMouseEvent* event)
@@ -135,7 +137,9 @@ void Slider::mouseMoveEvent(QMouseEvent* event)
 
 void Slider::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (!isSliderDown())
+        event->ignore();
+    else if (event->button() == Qt::LeftButton)
         setSliderDown(false);
 }
 

@@ -9,8 +9,8 @@ namespace lorvane {
 
 struct SliderSkin;
 
-/// A slider over a list of stops; its value is a position in that list. The thumb follows a finger or the mouse, a
-/// press on the track brings it there, and the arrow, page, Home and End keys step it.
+/// A slider over a list of stops; its value is a position in that list. The thumb follows a finger or the mouse that
+/// grasps it, and the arrow, page, Home and End keys step it. A press beside the thumb is left to the widget around.
 class Slider final : public QAbstractSlider
 {
     Q_OBJECT

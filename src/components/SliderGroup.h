@@ -5,8 +5,9 @@
 
 namespace lorvane {
 
-/// A slider with its tick list to the right of it or under it, each entry level with its position. A tap on the
-/// background around them moves the slider one position towards the tap.
+/// A slider with its tick list to the right of it or under it, each entry level with its position. A tap on a label
+/// goes to its position, and one anywhere else beside the thumb moves the slider one position towards the tap; each
+/// of these targets is at least a finger across.
 class SliderGroup final : public QWidget
 {
     Q_OBJECT
@@ -35,9 +36,17 @@ protected:
 
 private:
     bool isVertical() const { return _renderer.orientation == Qt::Vertical; }
+    /// Vertical lists count from the top, sliders from the bottom.
+    int positionOf(int index) const { return isVertical() ? _slider->maximum() - index : index; }
+    /// The labelled entry nearest to the point, where a finger on the point would touch it; -1 if none.
+    int labelAt(QPointF point) const;
     void tap(QPointF point);
 
     SliderItemRenderer _renderer;
+    /// The least size of a target for a finger, in pixels: about 7 mm at the screen's density.
+    int _finger;
+    /// The background before the slider, which makes it and the slider together at least a finger thick.
+    int _lead;
     Slider* _slider;
     QStringList _entries;
     QSize _largestEntry;

@@ -1,7 +1,10 @@
 #include "components/SliderGroup.h"
 #include "events/SliderTickClickedEvent.h"
+#include "harness/ScriptedPlatform.h"
+#include "skins/SliderSkins.h"
 #include "support/Testing.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace lorvane;
@@ -44,6 +47,7 @@ public:
         return tip ? tip->accessibleDescription() : "";
     }
 
+    ScriptedPlatform platform;
     SliderGroup group;
     Slider& slider;
     std::vector<int> tappedTicks;
@@ -55,6 +59,39 @@ protected:
             tappedTicks.push_back(static_cast<SliderTickClickedEvent*>(event)->tickIndex);
     }
 };
+
+/// The pixels that a horizontal list inks for its bars, or for its labels.
+std::vector<QPoint> inkOf(const SliderGroup& group, bool bars)
+{
+    QImage image(group.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (int index = 0; index < group.entries().size(); ++index) {
+        if ((group.entries().at(index) == "|") == bars)
+            HSliderItemRenderer.paint(painter, group.entryRect(index), group.entries().at(index));
+    }
+    painter.end();
+
+    std::vector<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 32)
+                ink.emplace_back(x, y);
+        }
+    }
+    return ink;
+}
+
+/// In whole pixels, across or down, whichever is more.
+int gapBetween(const std::vector<QPoint>& some, const std::vector<QPoint>& others)
+{
+    int gap = std::numeric_limits<int>::max();
+    for (const QPoint one : some) {
+        for (const QPoint other : others)
+            gap = std::min(gap, std::max(std::abs(one.x() - other.x()), std::abs(one.y() - other.y())));
+    }
+    return some.empty() || others.empty() ? 0 : gap;
+}
 
 } // namespace
 
@@ -79,16 +116,16 @@ TEST(Slider, FollowsAFingerAndTipsUnlabelledStops)
     }
 }
 
-TEST(Slider, JumpsToAPressOnTheTrackStepsByKeyAndStaysInRange)
+TEST(Slider, ATapOnTheTrackStepsTowardsItKeysStepItAndTheThumbIsDragged)
 {
     SliderWindow window(VSliderItemRenderer);
 
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.at(9));
-    EXPECT_EQ(window.slider.value(), 9);
+    EXPECT_EQ(window.slider.value(), 4) << "one step, however far away the tap";
     QTest::keyClick(window.windowHandle(), Qt::Key_Down);
-    EXPECT_EQ(window.slider.accessibleDescription(), "8 m");
+    EXPECT_EQ(window.slider.accessibleDescription(), "3 m");
 
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, window.at(8));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, window.at(3));
     QTest::mouseMove(window.windowHandle(), {1, 1});
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(window.slider.value(), 10);
@@ -99,33 +136,57 @@ TEST(Slider, JumpsToAPressOnTheTrackStepsByKeyAndStaysInRange)
     EXPECT_EQ(window.slider.currentStop().title, "4 m");
 }
 
-TEST(SliderGroup, TapOnTheBackgroundMovesOneStepTowardsIt)
+TEST(SliderGroup, ATapBesideTheThumbMovesOneStepTowardsIt)
 {
+    // The background before the slider, the track itself, and the list at a placeholder.
     for (auto [renderer, point, expected] : {std::tuple{VSliderItemRenderer, QPointF(4, 10), 4},
                                              {VSliderItemRenderer, {4, 490}, 2},
                                              {VSliderItemRenderer, {4, 350}, 3},
+                                             {VSliderItemRenderer, {36, 30}, 4},
+                                             {VSliderItemRenderer2, {70, 60}, 4},
                                              {HSliderItemRenderer, {490, 4}, 4},
-                                             {HSliderItemRenderer, {10, 4}, 2}}) {
+                                             {HSliderItemRenderer, {10, 4}, 2},
+                                             {HSliderItemRenderer, {420, 36}, 4}}) {
         SliderWindow window(renderer);
         window.tapGroup(point);
         EXPECT_EQ(window.slider.value(), expected) << point.x() << ", " << point.y();
     }
 }
 
-TEST(SliderGroup, EntriesStandLevelWithTheirStopsAndOnlyReportTaps)
+TEST(SliderGroup, ATapOnALabelGoesToItsValueAndEveryEntryReportsItsTap)
 {
     SliderWindow window(VSliderItemRenderer);
     const int fiveMetres = static_cast<int>(window.group.entries().indexOf("5 m"));
     EXPECT_EQ(window.group.entryRect(0).center().y(), window.slider.centreOf(10).y());
     EXPECT_EQ(window.group.entryRect(fiveMetres).center().y(), window.slider.centreOf(5).y());
 
-    window.tapGroup(window.group.entryRect(0).center());
+    // A finger lands a little below the label, and then on the placeholder of 1 m.
+    window.tapGroup(window.group.entryRect(fiveMetres).center() + QPointF(0, 20));
+    EXPECT_EQ(window.slider.value(), 5);
     window.tapGroup(window.group.entryRect(9).center());
-    EXPECT_THAT(window.tappedTicks, ElementsAre(0, 9));
-    EXPECT_EQ(window.slider.value(), 3);
+    EXPECT_EQ(window.slider.value(), 4);
+    EXPECT_THAT(window.tappedTicks, ElementsAre(fiveMetres, 9));
 
     SliderWindow dense(VSliderItemRenderer2);
     dense.tapGroup(dense.group.entryRect(0).center());
     EXPECT_THAT(dense.tappedTicks, IsEmpty());
-    EXPECT_EQ(dense.slider.value(), 3);
+    EXPECT_EQ(dense.slider.value(), 10);
+}
+
+TEST(SliderGroup, BarsStandClearOfTheLabelsHoweverCloselyTheListIsPacked)
+{
+    ScriptedPlatform platform;
+    SliderGroup group("Length", HSliderItemRenderer);
+    SliderStops stops;
+    for (int tenths = 12; tenths <= 30; ++tenths) {
+        const QString metres = QString::number(tenths / 10.0, 'f', 1);
+        stops.push_back({tenths, metres, (tenths - 12) % 3 == 0 ? metres : "", metres});
+    }
+    group.setStops(stops);
+    group.show();
+
+    for (const int spacing : {12, 16, 24}) {
+        group.resize(18 * spacing + SliderSkin::ThumbSize, group.minimumSizeHint().height());
+        EXPECT_GE(gapBetween(inkOf(group, true), inkOf(group, false)), 6) << spacing << " px apart";
+    }
 }

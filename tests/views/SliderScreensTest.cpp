@@ -164,6 +164,61 @@ TEST_F(SliderScreens, ATowersHeightIsExactEvenOnTheShortestSlider)
     EXPECT_EQ(screen().record<FreeStandingTower>(), tower);
 }
 
+TEST_F(SliderScreens, ATowersHeightIsSetWithAFingerByItsLabelsAndByOneStepTaps)
+{
+    // A phone, and a tablet on which 7 mm is more than the least size of a control.
+    for (const auto& [size, dpi] : {std::pair{QSize(480, 810), 96.0}, {QSize(1280, 800), 240.0}}) {
+        SCOPED_TRACE(dpi);
+        platform.dpi = dpi;
+        ASSERT_TRUE(driver.resize(size));
+        const auto tower = open<FreeStandingTower>(ViewType::FreeStandingTowerHeightView);
+        const auto* group = screen().findChild<SliderGroup*>();
+        const Slider* slider = group->slider();
+        const auto tapAt = [&](QPointF point) {
+            QTest::mouseClick(driver.window().windowHandle(), Qt::LeftButton, {},
+                              group->mapTo(&driver.window(), point.toPoint()));
+            driver.settle();
+            return slider->currentStop().title;
+        };
+        const auto thumb = [&] { return slider->pos() + slider->centreOf(slider->value()); };
+        const double finger = 7 / 25.4 * dpi;
+
+        // Anywhere within a finger's reach of a label, or halfway to the next where they stand closer.
+        const auto labelled = [&](const char* text) {
+            return group->entryRect(static_cast<int>(group->entries().indexOf(text))).center();
+        };
+        const QPointF label = labelled("5.0 m");
+        const double reach = std::min(finger, label.y() - labelled("6.0 m").y()) / 2 - 1;
+        EXPECT_EQ(tapAt(label + QPointF(0, reach)), "5.0 m");
+        EXPECT_EQ(tapAt(label - QPointF(0, reach)), "5.0 m");
+        EXPECT_EQ(tapAt({group->width() - 1.0, label.y()}), "5.0 m");
+
+        // One step, across a finger's width of the slider's lane, on the track or beside it.
+        EXPECT_EQ(tapAt({thumb().x(), thumb().y() - 150}), "5.1 m") << "the track";
+        EXPECT_EQ(tapAt({1, thumb().y() - 150}), "5.2 m");
+        EXPECT_EQ(tapAt({finger - 1, thumb().y() + 150}), "5.1 m");
+        EXPECT_EQ(tower->height, 2.0) << "nothing is stored before it is accepted";
+    }
+}
+
+TEST_F(SliderScreens, ATapThatJumpsOverTheShaftTableKeepsTheLimitThatItHad)
+{
+    ASSERT_TRUE(driver.resize({480, 810}));
+    open<LiftShaftTower>(ViewType::LiftShaftDimensionsView);
+    ASSERT_TRUE(driver.slide({"3.0", "2.2"}));
+    const auto along = [&](Qt::Orientation orientation) {
+        return driver.find<SliderGroup>(
+            [&](const SliderGroup& group) { return group.slider()->orientation() == orientation; });
+    };
+    const SliderGroup* length = along(Qt::Horizontal);
+    const QPoint label = length->entryRect(0).center().toPoint();
+
+    QTest::mouseClick(driver.window().windowHandle(), Qt::LeftButton, {}, length->mapTo(&driver.window(), label));
+    driver.settle();
+    EXPECT_EQ(length->slider()->currentStop().title, "1.2 m");
+    EXPECT_EQ(along(Qt::Vertical)->entries().first(), "2.2");
+}
+
 TEST_F(SliderScreens, TheShaftAcceptsWhatItShowsAndOnlyPermittedPairs)
 {
     // The length reaches 3 m once the width has stopped at 2.2 m on its way down.
