@@ -187,21 +187,17 @@ void Erector::cladding()
         for (int lift = 1; lift <= _s.lifts; ++lift) {
             if (!_s.isBoarded(lift))
                 continue;
-            wrap(-0.2 * D, _s.level(lift) + PlatformAbove + 0.1, [&](Line foot) {
-                mesh(_scene, foot, 2 * RailSpacing - 0.1, _s.colours.cladding.value_or(Paint::brickGuard));
-            });
+            wrap(-0.2 * D, _s.level(lift) + PlatformAbove + 0.1,
+                 [&](Line foot) { mesh(_scene, foot, 2 * RailSpacing - 0.1); });
         }
         break;
-    case ScaffoldCladding::DebrisNetting:
-        wrap(Clear, Hem,
-             [&](Line foot) { netting(_scene, foot, height, _s.colours.cladding.value_or(Paint::netting)); });
-        break;
+    case ScaffoldCladding::DebrisNetting: wrap(Clear, Hem, [&](Line foot) { netting(_scene, foot, height); }); break;
     case ScaffoldCladding::Sheeting:
         wrap(Clear, Hem, [&](Line foot) {
             const bool isNearEnd = foot.from.x > _s.origin.x;
             const bool isFront = foot.from.x != foot.to.x;
             if (!isNearEnd)
-                sheeting(_scene, foot, height, isFront, _s.colours.cladding.value_or(Paint::sheeting));
+                sheeting(_scene, foot, height, isFront);
         });
         break;
     }

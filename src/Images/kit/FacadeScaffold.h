@@ -30,8 +30,6 @@ struct FacadeScaffold
         /// For the boards and toe boards of single lifts.
         std::map<int, QColor> platforms;
         QColor wall = Paint::wall;
-        /// In place of the colour that each kind of cladding has of its own.
-        std::optional<QColor> cladding;
     };
 
     /// Four bays with this many lifts, of which the top two are boarded.

@@ -94,8 +94,8 @@ void buildCladding(Scene& scene, ScaffoldType type, ScaffoldCladding cladding)
 {
     FacadeScaffold scaffold = plain(scaffoldOf(type, 3, 2));
     scaffold.lowestBoardedLift = 1;
+    // Each cladding keeps the colour that it has on the sheet; on a plain scaffold that is what stands out.
     scaffold.cladding = cladding;
-    scaffold.colours.cladding = Paint::lightened(Paint::accent, cladding == ScaffoldCladding::Sheeting ? 0.25 : 0);
     buildOnSite(scene, scaffold, type == Independent ? 0.7 : 1.3);
 }
 
