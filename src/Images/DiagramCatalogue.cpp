@@ -14,6 +14,9 @@ namespace {
 void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
 {
     constexpr double LongestElevation = 10.8;
+    /// How far the wall runs on past each end, in metres: a tower is framed close, so that it fills its picture.
+    constexpr double TowerWallBeside = 0.5;
+    constexpr double FacadeWallBeside = 0.8;
     kit::FacadeScaffold scaffold = tied::sixMetresHigh(type, diagram.lift, diagram.standards);
     const bool isTower = type == ScaffoldType::TiedTower;
     scaffold.bayLength = diagram.bayLength;
@@ -27,7 +30,7 @@ void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
     if (diagram.frame == Diagram::Frame::PrefabNonLedgerBraced)
         scaffold.ledgerBracedEvery = 0;
     scaffold.cladding = diagram.cladding;
-    scaffold.buildSite(scene, diagram.facade, isTower ? 2.2 : 0.8);
+    scaffold.buildSite(scene, diagram.facade, isTower ? TowerWallBeside : FacadeWallBeside);
     scaffold.build(scene);
 }
 
@@ -50,7 +53,7 @@ Diagram::Standards Diagram::standardsOf(const VelkDesignResult& design)
 Picture DiagramCatalogue::pictureOf(const Entry& entry) const
 {
     return kit::drawing(
-        title + '/' + entry.name, kit::SheetFrame,
+        title + '/' + entry.name, type == ScaffoldType::TiedTower ? kit::UprightSheetFrame : kit::SheetFrame,
         [type = type, diagram = entry.diagram](kit::Scene& scene) { build(scene, type, diagram); },
         isStamped ? kit::Stamp::With : kit::Stamp::Without);
 }

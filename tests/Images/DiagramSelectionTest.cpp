@@ -166,21 +166,37 @@ TEST(DiagramSelection, EveryEntryOfEachCatalogueIsReachedAndNothingElse)
     expectEveryEntryReached<StandardIndependentImageHandler>(StandardIndependentImageAssetsWithStamp(), true, 118);
 }
 
-TEST(DiagramSelection, AStampedDiagramIsThePlainOneWithAMarkInAnEmptyCorner)
+TEST(DiagramSelection, AStampedDiagramIsThePlainOneWithAMarkInAnEmptyCornerAsTallAsTheSheetsSmallestText)
 {
-    const QSize size(200, 180);
-    const QRect corner(0, 170, 45, 10);
+    // The sheet screen shows a diagram in a square as wide as its column: 357 pixels at the narrowest, on a landscape
+    // phone. Its smallest text is 11 pixels, and the mark's plate is half again as high as its letters.
+    constexpr int Column = 357;
+    constexpr int SmallestPlate = 16;
     for (const auto& [plain, stamped] :
          {std::pair{&TiedTowerImageAssets(), &TiedTowerImageAssetsWithStamp()},
           {&StandardIndependentImageAssets(), &StandardIndependentImageAssetsWithStamp()}}) {
-        const QString name = plain->entries.back().name;
-        const QImage without = plain->find(name)->toImage(size);
-        const QImage with = stamped->find(name)->toImage(size);
-        QImage empty = without.copy(corner);
-        empty.fill(Qt::transparent);
+        for (const DiagramCatalogue::Entry& entry : plain->entries) {
+            const Picture picture = plain->pictureOf(entry);
+            const QSize size = picture.size().scaled(Column, Column, Qt::KeepAspectRatio).toSize();
+            const QImage without = picture.toImage(size);
+            const QImage with = stamped->pictureOf(entry).toImage(size);
+            QRect mark;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        mark |= QRect(x, y, 1, 1);
+                }
+            }
+            int drawnUnderMark = 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y) {
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    drawnUnderMark += qAlpha(without.pixel(x, y)) > 0 ? 1 : 0;
+            }
 
-        EXPECT_EQ(without.copy(corner), empty) << name;
-        EXPECT_NE(with.copy(corner), empty) << name;
-        EXPECT_EQ(with.copy(0, 0, size.width(), corner.top()), without.copy(0, 0, size.width(), corner.top())) << name;
+            EXPECT_GE(mark.height(), SmallestPlate) << entry.name;
+            EXPECT_LE(mark.left(), size.width() / 20) << entry.name;
+            EXPECT_GE(mark.bottom(), size.height() * 19 / 20) << entry.name;
+            EXPECT_EQ(drawnUnderMark, 0) << entry.name;
+        }
     }
 }

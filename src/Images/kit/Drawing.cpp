@@ -83,7 +83,7 @@ Picture drawing(QString name, QSizeF frame, Recipe recipe, Stamp stamp)
                 const QRectF inside = QRectF({}, frame).adjusted(Margin, Margin, -Margin, -Margin);
                 paintScene(painter, scene, inside);
                 if (stamp == Stamp::With)
-                    paintStamp(painter, inside.bottomLeft());
+                    paintStamp(painter, frame, inside.bottomLeft());
             }};
 }
 

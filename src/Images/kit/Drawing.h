@@ -10,6 +10,8 @@ namespace lorvane::kit {
 // Natural sizes. Line weights and lettering are chosen for a picture about 400 units long.
 constexpr QSizeF TileFrame{400, 400};
 constexpr QSizeF SheetFrame{400, 360};
+/// For a sheet's diagram of a tower, which is tall and narrow.
+constexpr QSizeF UprightSheetFrame{340, 360};
 
 enum class Stamp { Without, With };
 

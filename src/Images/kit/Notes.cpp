@@ -6,13 +6,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace lorvane::kit {
 
 namespace {
 
-constexpr int StampSize = 8;
+/// The stamp's lettering, as a share of its picture's longer side. A sheet shows its diagram in a square as wide as a
+/// column, so this comes to the size of the sheet screen's smallest text in its narrowest column (0.9 pixels a unit of
+/// a picture 400 units wide), and to under 8 pt in print.
+constexpr double StampShare = 0.0325;
 constexpr double SignRadius = 7.5;
 constexpr double LeaderFrom = 20; ///< A label nearer than this to its point needs no leader.
 
@@ -112,9 +116,9 @@ void paintNote(QPainter& painter, const Note& note, const QLineF& line)
     }
 }
 
-void paintStamp(QPainter& painter, QPointF bottomLeft)
+void paintStamp(QPainter& painter, QSizeF frame, QPointF bottomLeft)
 {
-    Plate plate("Velk:13 indicative", StampSize);
+    Plate plate("Velk:13 indicative", qRound(StampShare * std::max(frame.width(), frame.height())));
     plate.rect.moveBottomLeft(bottomLeft);
     plate.paint(painter, Colours::blue);
 }

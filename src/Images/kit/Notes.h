@@ -15,6 +15,7 @@ namespace lorvane::kit {
 QRectF roomOf(const Note& note);
 /// `line` is where the note's line falls on the page.
 void paintNote(QPainter& painter, const Note& note, const QLineF& line);
-void paintStamp(QPainter& painter, QPointF bottomLeft);
+/// The stamp is sized for a picture of this natural size.
+void paintStamp(QPainter& painter, QSizeF frame, QPointF bottomLeft);
 
 } // namespace lorvane::kit
