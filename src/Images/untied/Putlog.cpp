@@ -16,23 +16,29 @@ namespace {
 constexpr double D = TubeDiameter;
 constexpr double Lift = GridScaffold::LiftHeight;
 constexpr double Platform = GridScaffold::Platform;
-/// From the wall, whose face is at y = 0.
-constexpr double InnerLedger = 0.2;
+/// The one row of standards, off the wall, whose face is at y = 0.
 constexpr double Standards = 1.35;
+/// The ledger that hangs under the putlogs near the wall, off its face. Nothing stands under it.
+constexpr double Underslung = 0.3;
+/// Tie lines are at most 4.0 m apart, upwards and along.
+constexpr double TieInterval = 4;
 
-/// One row of standards, with putlogs that bear on the wall that is being built. The top lift is boarded.
+/// One row of standards, whose ledgers carry the putlogs; the putlogs' blades sit in the bed joints of the wall that is
+/// being built. The top lift is boarded.
 struct Putlog
 {
     double length() const { return bays * bayLength; }
     double top() const { return lifts * Lift; }
     Point outer(double frame, double height) const { return {frame * bayLength, Standards, height}; }
-    Point inner(double frame, double height) const { return {frame * bayLength, InnerLedger, height}; }
+    Point nearWall(double frame, double height) const { return {frame * bayLength, Underslung, height}; }
     Point onBoards(double frame) const { return {frame * bayLength, 0.75, top() + Platform}; }
 
     void build(Scene& scene) const;
     void buildLift(Scene& scene, double level) const;
     void guardRail(Scene& scene, double height) const;
+    void endGuardRails(Scene& scene, double height) const;
     void buildPlatform(Scene& scene) const;
+    void tie(Scene& scene, int frame, double level) const;
     void buildWall(Scene& scene) const;
 
     int bays = 3;
@@ -45,19 +51,21 @@ void Putlog::build(Scene& scene) const
 {
     constexpr double FootTie = 0.24;
     const double height = top() + GridScaffold::RailPosts;
+    const int tieEvery = static_cast<int>(TieInterval / bayLength + 0.01);
     for (int frame = 0; frame <= bays; ++frame) {
         standard(scene, outer(frame, 0), height);
         coupler(scene, outer(frame, FootTie));
+        // Ledger bracing runs from the foot of a standard up to a putlog of the first lift, which the wall holds.
         if (frame % 2 == 0 || frame == bays)
-            GridScaffold::braceBetween(scene, outer(frame, 0.1), inner(frame, Lift + 0.1));
+            GridScaffold::braceBetween(scene, outer(frame, 0.1), nearWall(frame, Lift + 0.18) + Out * 0.15);
+        for (double level = TieInterval; level <= top() && frame % tieEvery == 0; level += TieInterval)
+            tie(scene, frame, level);
     }
-    // The end guard rails need an inner standard.
-    for (const int frame : {0, bays})
-        standard(scene, inner(frame, 0) + Out * D, height);
     member(scene, outer(0, FootTie) - Out * D, outer(bays, FootTie) - Out * D);
 
     for (int lift = 1; lift <= lifts; ++lift) {
         buildLift(scene, lift * Lift);
+        // Façade bracing, in the plane of the standards.
         GridScaffold::braceBetween(scene, outer((lift - 1) % 2, (lift - 1) * Lift), outer(lift % 2, lift * Lift));
     }
     buildPlatform(scene);
@@ -67,13 +75,14 @@ void Putlog::build(Scene& scene) const
 void Putlog::buildLift(Scene& scene, double level) const
 {
     member(scene, outer(0, level) - Out * D, outer(bays, level) - Out * D);
-    member(scene, inner(0, level), inner(bays, level));
+    member(scene, nearWall(0, level), nearWall(bays, level));
     guardRail(scene, level + Platform + 0.96);
     for (int half = 0; half <= 2 * bays; ++half) {
         const Point end = outer(half / 2.0, level + D) + Point{D, 0.25};
         const Point bed{end.x, 0.005, end.z};
         scene.tube(bed, end, putlogs);
         scene.panel(bed - Point{0.09, 0, 0.05}, Along * 0.18, Up * 0.1, Paint::darkSteel);
+        coupler(scene, nearWall(half / 2.0, level) + Along * D, Out);
         if (half % 2 == 0)
             coupler(scene, outer(half / 2.0, level));
     }
@@ -82,8 +91,18 @@ void Putlog::buildLift(Scene& scene, double level) const
 void Putlog::guardRail(Scene& scene, double height) const
 {
     member(scene, outer(0, height) - Out * D, outer(bays, height) - Out * D);
-    for (const auto& [frame, inward] : {std::pair{0, D}, {bays, -D}})
-        member(scene, inner(frame, height + D) + Point{inward, D}, outer(frame, height + D) + Along * inward);
+}
+
+/// Only a boarded lift has them, held at the wall by a short inner standard on the end putlogs.
+void Putlog::endGuardRails(Scene& scene, double height) const
+{
+    for (const auto& [frame, inward] : {std::pair{0, D}, {bays, -D}}) {
+        const Point foot = nearWall(frame, top() + 1.5 * D) + Along * inward;
+        scene.tube(foot, foot + Up * (GridScaffold::RailPosts - 1.5 * D));
+        coupler(scene, foot + Up * D);
+        for (const double rail : {height, height - 0.48})
+            member(scene, nearWall(frame, rail + D) + Point{inward, D}, outer(frame, rail + D) + Along * inward);
+    }
 }
 
 void Putlog::buildPlatform(Scene& scene) const
@@ -96,6 +115,16 @@ void Putlog::buildPlatform(Scene& scene) const
     for (const Point end : {corner + Along * D, corner + run - Along * D})
         toeBoard(scene, end - Boards, end - Out * BoardThickness);
     guardRail(scene, top() + Platform + 0.48);
+    endGuardRails(scene, top() + Platform + 0.96);
+}
+
+/// A tube from the standard back to an anchor in the wall.
+void Putlog::tie(Scene& scene, int frame, double level) const
+{
+    const Point from = outer(frame, level) + Point{D, D, -1.5 * D};
+    const Point anchor{from.x, 0, from.z};
+    scene.panel(anchor - Point{0.11, 0, 0.11}, Along * 0.22, Up * 0.22, Paint::darkSteel);
+    scene.add({anchor, from, Paint::darkSteel, D * 1.25});
 }
 
 /// New brickwork, with the corner built up ahead of the rest.
