@@ -15,7 +15,8 @@ Picture notCompliant();
 
 // Word marks, for a light ground.
 Picture Zelbar_Image();  ///< The publisher: 129 × 48.
-Picture Fendral_Image(); ///< The partner federation: 28 × 56.
+Picture Fendral_Image(); ///< The partner federation: 28 × 56, for the sheet's corner.
+Picture fendralLogo();   ///< The same, laid out as the other word marks are.
 Picture trelmoLogo();    ///< The developer.
 Picture harnowLogo();    ///< The training body.
 

@@ -1,4 +1,5 @@
 #include "Utilities/UserPreference.h"
+#include "components/PictureView.h"
 #include "components/ScrollPanel.h"
 #include "harness/driver/Driver.h"
 #include "support/Testing.h"
@@ -112,6 +113,19 @@ TEST_F(FixedScreens, AboutOpensWebPagesAndNothingElse)
     EXPECT_THAT(
         QUrl::toStringList(platform.opened),
         ElementsAre("https://publisher.example/", "https://publisher.example/", "http://videos.example/zelbar"));
+}
+
+TEST_F(FixedScreens, AboutShowsEveryLogoAtTheSameSize)
+{
+    ASSERT_TRUE(driver.tap("aboutButton"));
+    const auto shownSize = [&](const char* logo) {
+        const auto* view = driver.screen().findChild<PictureView*>(logo);
+        return view && view->picture() ? view->picture()->fittedInto(view->contentsRect()).size().toSize() : QSize();
+    };
+    const QSize publisher = shownSize("publisherLogo");
+    ASSERT_GT(publisher.height(), 30);
+    for (const char* logo : {"partnerLogo", "developerLogo", "trainingBodyLogo"})
+        EXPECT_EQ(shownSize(logo), publisher) << logo;
 }
 
 TEST_F(FixedScreens, TextsAreNeverSqueezedWhateverTheWindow)

@@ -141,7 +141,7 @@ void addShell(Pictures& pictures)
     add(pictures, splash, {{810, 480}, {480, 810}, {960, 640}, {640, 960}});
     pictures.insert(pictures.end(),
                     {applicationIcon(), guidanceCovers(), software(), underConstruction(), notCompliant(),
-                     Zelbar_Image(), Fendral_Image(), trelmoLogo(), harnowLogo(), socialNetworkIcon(),
+                     Zelbar_Image(), Fendral_Image(), fendralLogo(), trelmoLogo(), harnowLogo(), socialNetworkIcon(),
                      shortMessageIcon(), videoIcon(), backIcon(), homeIcon(), aboutIcon()});
     add(pictures, scrollButton, {Qt::UpArrow, Qt::DownArrow, Qt::LeftArrow, Qt::RightArrow});
     add(pictures, greyScrollButton, {Qt::UpArrow, Qt::DownArrow});

@@ -10,6 +10,16 @@ namespace {
 
 constexpr QSizeF WordMarkSize{129, 48};
 
+/// Two stiles at the sides of `stiles`, with rungs `step` apart, centred between its top and bottom.
+void ladder(const Canvas& canvas, const QRectF& stiles, int rungs, double step)
+{
+    canvas.line(stiles.topLeft(), stiles.bottomLeft(), Ink::amber, 1.1);
+    canvas.line(stiles.topRight(), stiles.bottomRight(), Ink::amber, 1.1);
+    const double first = stiles.top() + (stiles.height() - (rungs - 1) * step) / 2;
+    for (int rung = 0; rung < rungs; ++rung)
+        canvas.line({stiles.left(), first + step * rung}, {stiles.right(), first + step * rung}, Ink::amber, 1);
+}
+
 } // namespace
 
 Picture Zelbar_Image()
@@ -31,12 +41,19 @@ Picture Fendral_Image()
 {
     return artwork("ShellPictures/Fendral_Image", {28, 56}, [](const Canvas& canvas) {
         canvas.box({0.5, 0.5, 27, 55}, Ink::teal, 4);
-        canvas.stroke("M19.5 6 V50 M24 6 V50", Ink::amber, 1.1);
-        for (int rung = 0; rung < 7; ++rung)
-            canvas.line({19.5, 10 + 6.0 * rung}, {24, 10 + 6.0 * rung}, Ink::amber, 1);
+        ladder(canvas, {19.5, 6, 4.5, 44}, 7, 6);
         canvas.placed({15, 28}, 1, -90, [&] {
             canvas.text({}, "Fendral", {.size = 13.4, .colour = Ink::white, .alignment = Qt::AlignHCenter});
         });
+    });
+}
+
+Picture fendralLogo()
+{
+    return artwork("ShellPictures/fendralLogo", WordMarkSize, [](const Canvas& canvas) {
+        canvas.box({0.5, 5, 38, 38}, Ink::teal, 8);
+        ladder(canvas, {14, 10, 11, 28}, 5, 5.5);
+        canvas.text({44, 33}, "Fendral", {.size = 24, .colour = Ink::teal});
     });
 }
 

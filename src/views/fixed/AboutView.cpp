@@ -68,7 +68,7 @@ QLayout* organisations()
     using namespace ShellPictures;
     const std::vector<Link> links{
         {"publisherLogo", Zelbar_Image(), "Published by Zelbar", Settings::publisherUrl()},
-        {"partnerLogo", Fendral_Image(), "Supported by Fendral", Settings::partnerUrl()},
+        {"partnerLogo", fendralLogo(), "Supported by Fendral", Settings::partnerUrl()},
         {"developerLogo", trelmoLogo(), "Developed by Trelmo", Settings::developerUrl()},
         {"trainingBodyLogo", harnowLogo(), "Training by Harnow", Settings::trainingBodyUrl()},
     };
