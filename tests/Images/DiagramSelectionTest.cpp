@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 using namespace lorvane;
 
 namespace {
@@ -94,6 +96,14 @@ void expectEveryEntryReached(const DiagramCatalogue& catalogue, bool withStamp, 
         EXPECT_TRUE(reached.contains(catalogue.title + '/' + entry.name)) << entry.name;
 }
 
+void forEachPixel(const QRect& area, const std::function<void(int x, int y)>& visit)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            visit(x, y);
+    }
+}
+
 } // namespace
 
 TEST(DiagramSelection, ATowerIsNamedAfterItsFrameFacadeStandardsLiftAndCladding)
@@ -181,17 +191,12 @@ TEST(DiagramSelection, AStampedDiagramIsThePlainOneWithAMarkInAnEmptyCornerAsTal
             const QImage without = picture.toImage(size);
             const QImage with = stamped->pictureOf(entry).toImage(size);
             QRect mark;
-            for (int y = 0; y < size.height(); ++y) {
-                for (int x = 0; x < size.width(); ++x) {
-                    if (with.pixel(x, y) != without.pixel(x, y))
-                        mark |= QRect(x, y, 1, 1);
-                }
-            }
             int drawnUnderMark = 0;
-            for (int y = mark.top(); y <= mark.bottom(); ++y) {
-                for (int x = mark.left(); x <= mark.right(); ++x)
-                    drawnUnderMark += qAlpha(without.pixel(x, y)) > 0 ? 1 : 0;
-            }
+            forEachPixel(without.rect(), [&](int x, int y) {
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    mark |= QRect(x, y, 1, 1);
+            });
+            forEachPixel(mark, [&](int x, int y) { drawnUnderMark += qAlpha(without.pixel(x, y)) > 0 ? 1 : 0; });
 
             EXPECT_GE(mark.height(), SmallestPlate) << entry.name;
             EXPECT_LE(mark.left(), size.width() / 20) << entry.name;
