@@ -14,8 +14,10 @@ namespace {
 void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
 {
     constexpr double LongestElevation = 10.8;
-    /// How far the wall runs on past each end, in metres: a tower is framed close, so that it fills its picture.
-    constexpr double TowerWallBeside = 0.5;
+    /// How far the wall runs on past each end and the ground before the scaffold, in metres. A tower is framed close,
+    /// so that it fills its picture and leaves the corner of the stamp clear.
+    constexpr double TowerWallBeside = 0.4;
+    constexpr double TowerGroundBefore = 0.3;
     constexpr double FacadeWallBeside = 0.8;
     kit::FacadeScaffold scaffold = tied::sixMetresHigh(type, diagram.lift, diagram.standards);
     const bool isTower = type == ScaffoldType::TiedTower;
@@ -30,7 +32,10 @@ void build(kit::Scene& scene, ScaffoldType type, const Diagram& diagram)
     if (diagram.frame == Diagram::Frame::PrefabNonLedgerBraced)
         scaffold.ledgerBracedEvery = 0;
     scaffold.cladding = diagram.cladding;
-    scaffold.buildSite(scene, diagram.facade, isTower ? TowerWallBeside : FacadeWallBeside);
+    if (isTower)
+        scaffold.buildSite(scene, diagram.facade, TowerWallBeside, TowerGroundBefore);
+    else
+        scaffold.buildSite(scene, diagram.facade, FacadeWallBeside);
     scaffold.build(scene);
 }
 

@@ -11,7 +11,7 @@ namespace lorvane::kit {
 constexpr QSizeF TileFrame{400, 400};
 constexpr QSizeF SheetFrame{400, 360};
 /// For a sheet's diagram of a tower, which is tall and narrow.
-constexpr QSizeF UprightSheetFrame{340, 360};
+constexpr QSizeF UprightSheetFrame{330, 360};
 
 enum class Stamp { Without, With };
 
