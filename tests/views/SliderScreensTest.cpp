@@ -100,6 +100,16 @@ TEST_F(SliderScreens, TheHeightIsShownStoredAndFoundAgain)
     EXPECT_THAT(driver.texts(), Contains("24 m"));
 }
 
+TEST_F(SliderScreens, TheScaffoldsHeightLabelsAreThereOnlyToBeRead)
+{
+    open<TiedTower>(ViewType::ScaffoldHeightView);
+    const auto* group = screen().findChild<SliderGroup*>();
+    const QPoint label = group->entryRect(static_cast<int>(group->entries().indexOf("30 m"))).center().toPoint();
+    QTest::mouseClick(driver.window().windowHandle(), Qt::LeftButton, {}, group->mapTo(&driver.window(), label));
+    driver.settle();
+    EXPECT_EQ(group->slider()->currentStop().title, "16 m");
+}
+
 TEST_F(SliderScreens, EachWidthIsNamedAndATapOnThePictureAcceptsIt)
 {
     const auto record = open<IndependentScaffold>(ViewType::BoardsView);

@@ -63,6 +63,7 @@ SliderQuestion FreeStandingTowerHeightView(const ViewData& data)
         .stops = SliderScales::towerHeights(tower->location, tower->workingLoad),
         .start = tower->height.get(),
         .renderer = VSliderItemRenderer2,
+        .entryTaps = SliderGroup::EntryTaps::Move,
         .pictureSize = SliderSizing::towerHeightPicture,
         .picture = towerPicture,
         .store = [tower](const QVariant& height) { tower->height = height.toDouble(); },

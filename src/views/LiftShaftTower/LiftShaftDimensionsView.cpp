@@ -10,8 +10,9 @@ using namespace SliderScales;
 
 LiftShaftDimensionsView::LiftShaftDimensionsView(const ScreenContext& context)
     : SliderView(context, "Select the tower dimensions"), _plan(*record<LiftShaftTower>()),
-      _length(addSlider("Length", HSliderItemRenderer, lengths(), toMetres(_plan.length()))),
-      _width(addSlider("Width", VSliderItemRenderer, widths(), toMetres(_plan.width())))
+      _length(
+          addSlider("Length", HSliderItemRenderer, lengths(), toMetres(_plan.length()), SliderGroup::EntryTaps::Move)),
+      _width(addSlider("Width", VSliderItemRenderer, widths(), toMetres(_plan.width()), SliderGroup::EntryTaps::Move))
 {
     setPicture(QuestionPictures::liftShaftPlan());
     addReadOut(_length->slider());

@@ -43,9 +43,9 @@ SliderView::SliderView(const ScreenContext& context, QString title)
 }
 
 SliderGroup* SliderView::addSlider(const QString& name, const SliderItemRenderer& renderer, const SliderStops& stops,
-                                   const QVariant& start)
+                                   const QVariant& start, SliderGroup::EntryTaps entryTaps)
 {
-    auto* group = new SliderGroup(name, renderer, this);
+    auto* group = new SliderGroup(name, renderer, entryTaps, this);
     group->setStops(stops);
     group->slider()->setValue(positionOf(stops, start));
     group->stackUnder(_footer);

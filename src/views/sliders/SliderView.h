@@ -24,7 +24,8 @@ protected:
 
     /// Starts at the stop that holds `start`, or else at the first.
     SliderGroup* addSlider(const QString& name, const SliderItemRenderer& renderer, const SliderStops& stops,
-                           const QVariant& start);
+                           const QVariant& start,
+                           SliderGroup::EntryTaps entryTaps = SliderGroup::EntryTaps::OnlyReport);
     /// Shows the slider's name and answer beside the button, since no picture states a figure.
     void addReadOut(const Slider* slider);
     void addNote(const QString& text);
