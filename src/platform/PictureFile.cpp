@@ -15,9 +15,22 @@ namespace {
 constexpr qint64 MaximumFileSize = 64 << 20;
 /// Room for the photograph of a 108-megapixel phone.
 constexpr qint64 MaximumPixels = 110'000'000;
-/// What the largest picture takes when it is decoded whole, at four bytes a pixel. Qt's default is a third of it, and
-/// holds for the whole program, in which only this reads pictures from files.
-constexpr int MaximumDecodedMegabytes = int((MaximumPixels * 4 >> 20) + 1);
+
+/// Qt refuses to decode a picture that would take more memory than its limit, a third of what the largest picture
+/// allowed here takes. The limit holds for the whole program, so it is raised only while a picked file is read.
+class RaisedAllocationLimit
+{
+public:
+    explicit RaisedAllocationLimit(int bytesPerPixel) : _usual(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(int((MaximumPixels * bytesPerPixel >> 20) + 1));
+    }
+    ~RaisedAllocationLimit() { QImageReader::setAllocationLimit(_usual); }
+    Q_DISABLE_COPY_MOVE(RaisedAllocationLimit)
+
+private:
+    int _usual;
+};
 
 /// The end marker must follow the first scan: an earlier one belongs to the thumbnail.
 bool isWholeJpeg(const QByteArray& file)
@@ -96,18 +109,22 @@ Loaded load(const QString& path)
     if (qint64(claimed.width()) * claimed.height() > MaximumPixels)
         return Fault::TooLarge;
 
+    // Qt scales a JPEG, and a PNG of 8-bit colour, as it decodes it, so that a photograph or a scan is never in memory
+    // at its full size. A GIF, or a PNG of 16-bit colour at eight bytes a pixel, is decoded whole first.
+    const bool isDeep = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() > 32;
+    if (format == "jpeg" || (format == "png" && !isDeep))
+        reader.setScaledSize(withinMaximumSide(claimed));
     reader.setAutoTransform(true);
-    if (format == "jpeg")
-        reader.setScaledSize(withinMaximumSide(claimed)); // So a photograph is never in memory at its full size.
-    else
-        QImageReader::setAllocationLimit(MaximumDecodedMegabytes); // The others are decoded whole, then scaled.
-    QImage image = reader.read();
+    QImage image = [&] {
+        const RaisedAllocationLimit limit(isDeep ? 8 : 4);
+        return reader.read();
+    }();
     if (image.isNull())
         return Fault::Unreadable;
     // Smooth scaling works on premultiplied pixels. Converted in place, they need no second copy at full size; but not
     // while the reader shares them, as it does those of a GIF for its next frame.
     reader.setDevice(nullptr);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    image.convertTo(isDeep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied);
     return Picture(image.scaled(withinMaximumSide(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_ARGB32));
 }

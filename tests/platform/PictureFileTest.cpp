@@ -56,18 +56,23 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
     return chunk;
 }
 
-/// Transparent black, in 8-bit RGBA, which Qt decodes at four bytes a pixel. Without rows, only a header.
-QByteArray blankPng(QSize size, bool withRows = true)
+enum class PngRows { None, EightBit, SixteenBit };
+
+/// Transparent black in RGBA, which Qt decodes at four bytes a pixel, or eight for 16-bit colour. Without rows, only a
+/// header.
+QByteArray blankPng(QSize size, PngRows rows = PngRows::EightBit)
 {
+    const int bits = rows == PngRows::SixteenBit ? 16 : 8;
     QByteArray header(13, '\0');
     qToBigEndian(quint32(size.width()), header.data());
     qToBigEndian(quint32(size.height()), header.data() + 4);
-    header[8] = 8;
+    header[8] = char(bits);
     header[9] = 6;
     // Each row is a filter byte and its pixels.
-    const QByteArray rows =
-        withRows ? qCompress(QByteArray((1 + 4 * qsizetype(size.width())) * size.height(), '\0'), 9).sliced(4) : "";
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", rows) + pngChunk("IEND", {});
+    const qsizetype rowBytes = 1 + bits / 2 * qsizetype(size.width());
+    const QByteArray pixels =
+        rows == PngRows::None ? "" : qCompress(QByteArray(rowBytes * size.height(), '\0'), 9).sliced(4);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
 }
 
 class PictureFiles : public testing::Test
@@ -110,15 +115,15 @@ TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
 
 TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
 {
-    // An A4 page at 600 dpi is 35 megapixels.
-    const QSize scan(5000, 7100);
-    const std::vector<std::pair<const char*, QByteArray>> cases{
-        {"PNG", blankPng(scan)},
-        {"GIF", gifFile().replace(6, 4, QByteArray::fromHex("8813 bc1b"))},
+    // An A4 page at 600 dpi is 35 megapixels; at 420 dpi in 16-bit colour, 17 megapixels take as much memory.
+    const std::vector<std::tuple<const char*, QByteArray, QSizeF>> cases{
+        {"PNG", blankPng({5000, 7100}), {1126, 1600}},
+        {"GIF", gifFile().replace(6, 4, QByteArray::fromHex("8813 bc1b")), {1126, 1600}},
+        {"16-bit PNG", blankPng({3500, 4950}, PngRows::SixteenBit), {1131, 1600}},
     };
-    for (const auto& [what, content] : cases) {
+    for (const auto& [what, content, size] : cases) {
         const auto picture = load(content);
-        EXPECT_EQ(picture ? picture->size() : QSizeF(), QSizeF(1126, 1600)) << what;
+        EXPECT_EQ(picture ? picture->size() : QSizeF(), size) << what;
     }
 }
 
@@ -135,7 +140,7 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"short PNG", pictureFile({400, 300}, "png").chopped(200), Unreadable},
         {"short GIF", gifFile().chopped(3), Unreadable},
         {"enormous JPEG", enormousJpeg, TooLarge},
-        {"enormous PNG", blankPng({11'000, 10'001}, false), TooLarge},
+        {"enormous PNG", blankPng({11'000, 10'001}, PngRows::None), TooLarge},
         {"enormous GIF", gifFile().replace(6, 4, "\xFF\xFF\xFF\xFF"), TooLarge},
         {"enormous file", QByteArray((64 << 20) + 1, '\0'), TooLarge},
     };
