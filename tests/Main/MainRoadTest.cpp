@@ -155,6 +155,7 @@ TEST_F(MainRoad, LongTextsLoseNoDetailThatASaveKeeps)
     EXPECT_EQ(kept.contactNumber, "2041");
     EXPECT_EQ(kept.companyName, QString(Longest, 'c'));
     EXPECT_EQ(kept.client, QString(Longest, 'p'));
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(MainRoad, NoPageOfASavedSheetHoldsOnlyWhatEveryPageRepeats)

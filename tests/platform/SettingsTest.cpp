@@ -72,16 +72,18 @@ TEST_F(Preferences, ThatAreNoOrdinaryFileOrAreHugeReadAsNoneAndAreLeftAlone)
 {
     const QByteArray named = "[General]\ncompanyName=Named\n";
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
-        {"pipe", [&] { ASSERT_EQ(mkfifo(qPrintable(path), 0600), 0); }},
         {"folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }},
         {"huge file", [&] { putFile(path, named + QByteArray(1 << 20, '\n')); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(qPrintable(path), 0600), 0); }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
-        QFile::remove(path);
         QDir(path).removeRecursively();
+        QFile::remove(path);
         make();
-        const PipeFeeder feeder(path);
+        std::optional<PipeFeeder> feeder;
+        if (std::string_view(what) == "pipe")
+            feeder.emplace(path);
         EXPECT_EQ(Settings::companyName(), "");
         Settings::setCompanyName("Other");
         EXPECT_EQ(Settings::companyName(), "");

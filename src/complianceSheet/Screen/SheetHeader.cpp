@@ -9,6 +9,8 @@
 #include "model/MyDetails.h"
 #include "platform/PictureFile.h"
 
+#include <algorithm>
+
 namespace lorvane {
 
 namespace {
@@ -101,8 +103,10 @@ void SheetHeader::refreshHeaderLayout()
         centre(_companyLogo, fittedLogoSize(logo->size(), room).toSize());
         centre(_deleteLogo, DeleteButtonSize, noteHeight);
     } else {
-        // It takes taps from the note down, and is drawn where it always is.
-        _addLogo->setContentsMargins(AddButtonMargins - QMargins(0, noteHeight, 0, 0));
+        // It takes taps from the note down, and is drawn where it always is, unless the note reaches below that.
+        QMargins margins = AddButtonMargins;
+        margins.setTop(std::max(0, margins.top() - noteHeight));
+        _addLogo->setContentsMargins(margins);
         place(_addLogo, {_addLogo->sizeHint().width(), height() - noteHeight}, noteHeight);
     }
     _companyLogo->setVisible(logo.has_value());
