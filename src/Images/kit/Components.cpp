@@ -169,15 +169,16 @@ void mesh(Scene& scene, Line foot, double height, const QColor& colour)
     }
 }
 
-void netting(Scene& scene, Line foot, double height, const QColor& colour)
+void netting(Scene& scene, Line foot, double height)
 {
-    Face& face = grid(scene, foot, height, Paint::translucent(colour, 0.25F), 0.3);
-    face.markColour = Paint::lightened(colour, 0.25);
-    face.edge = Paint::darkened(colour, 0.2);
+    Face& face = grid(scene, foot, height, Paint::translucent(Paint::netting, 0.25F), 0.3);
+    face.markColour = Paint::lightened(Paint::netting, 0.25);
+    face.edge = Paint::darkened(Paint::netting, 0.2);
 }
 
-void sheeting(Scene& scene, Line foot, double height, bool cutAway, const QColor& colour)
+void sheeting(Scene& scene, Line foot, double height, bool cutAway)
 {
+    const QColor& colour = Paint::sheeting;
     const Point run = foot.to - foot.from;
     // The share of the width that is sheeted at a share of the height.
     const auto reach = [&](double rise) { return cutAway ? 0.27 + 0.47 * rise + 0.025 * std::sin(rise * 15) : 1; };

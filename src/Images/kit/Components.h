@@ -47,8 +47,9 @@ void beam(Scene& scene, Line topChord, double depth, Web web, const QColor& colo
 
 /// A row of brick guards.
 void mesh(Scene& scene, Line foot, double height, const QColor& colour = Paint::brickGuard);
-void netting(Scene& scene, Line foot, double height, const QColor& colour = Paint::netting);
+/// Netting and sheeting have one colour each in every picture.
+void netting(Scene& scene, Line foot, double height);
 /// Torn away towards `foot.to` if `cutAway`, to show the frame behind.
-void sheeting(Scene& scene, Line foot, double height, bool cutAway, const QColor& colour = Paint::sheeting);
+void sheeting(Scene& scene, Line foot, double height, bool cutAway);
 
 } // namespace lorvane::kit
