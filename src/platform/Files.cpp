@@ -5,11 +5,16 @@
 
 namespace lorvane::Files {
 
+bool isOrdinaryFile(const QString& path, qint64 maximumSize)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= maximumSize;
+}
+
 std::optional<QByteArray> read(const QString& path, qint64 maximumSize)
 {
-    // A pipe or a device might never answer, or never end.
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maximumSize)
+    if (!isOrdinaryFile(path, maximumSize) || !file.open(QIODevice::ReadOnly) || file.size() > maximumSize)
         return std::nullopt;
 
     QByteArray content = file.read(file.size());

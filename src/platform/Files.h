@@ -14,6 +14,10 @@ struct WriteResult
     QString reason; ///< Of a failure, in words for the user.
 };
 
+/// Whether the path names an ordinary file of at most `maximumSize` bytes. A pipe or a device might never answer, or
+/// never end, and a huge file would take long to read.
+bool isOrdinaryFile(const QString& path, qint64 maximumSize);
+
 /// None unless the path names a readable, ordinary file of at most `maximumSize` bytes.
 std::optional<QByteArray> read(const QString& path, qint64 maximumSize);
 

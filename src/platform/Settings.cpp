@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
 
@@ -17,13 +18,12 @@ constexpr auto CompanyNameKey = "companyName";
 /// Far more than a company name takes, and still read in a moment.
 constexpr qint64 MaximumPreferencesSize = 1 << 20;
 
-/// None unless the file is missing or is an ordinary file of a sensible size. A pipe or a device might never answer,
-/// and a huge file would hold up every start; either reads as no settings, and is never written.
+/// None unless the file is missing or is an ordinary file of a sensible size, so that nothing else at its path can hold
+/// up a start. Anything else reads as no settings, and is never written.
 std::unique_ptr<QSettings> preferences()
 {
     const QString path = QDir(Platform::current().storageFolder()).filePath("preferences.ini");
-    const QFileInfo file(path);
-    if (file.exists() && (!file.isFile() || file.size() > MaximumPreferencesSize))
+    if (QFileInfo::exists(path) && !Files::isOrdinaryFile(path, MaximumPreferencesSize))
         return nullptr;
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
