@@ -1,6 +1,5 @@
 #include "ItemRenderer/SliderItemRenderers.h"
 
-#include "events/SliderTickClickedEvent.h"
 #include "skins/TextStyle.h"
 
 #include <QFontMetrics>
@@ -48,12 +47,6 @@ void SliderItemRenderer::paint(QPainter& painter, const QRectF& slot, const QStr
     painter.setPen(colourOf(styleOf(entry)));
     painter.drawText(slot.adjusted(SetPaddingLeft(entry) + indentOf(entry), horizontal ? BarLane : 0, 0, 0),
                      Qt::AlignVCenter | Qt::TextDontClip, entry);
-}
-
-void SliderItemRenderer::tap(QObject* list, int index) const
-{
-    if (reportsTaps)
-        SliderTickClickedEvent("TickClicked", index, true).dispatchFrom(list);
 }
 
 } // namespace lorvane

@@ -3,7 +3,6 @@
 #include <QRectF>
 #include <QString>
 
-class QObject;
 class QPainter;
 
 namespace lorvane {
@@ -19,18 +18,24 @@ struct SliderItemRenderer
     int SetPaddingLeft(const QString& entry) const { return SetVisibility(entry) ? 0 : -6; }
 
     void paint(QPainter& painter, const QRectF& slot, const QString& entry) const;
-    /// The entry at this index of `list` has been tapped.
-    void tap(QObject* list, int index) const;
 
     Qt::Orientation orientation;
     bool hidesDashes = false;
-    bool reportsTaps = true;
+    /// A tap on a label goes to its value, and one on a placeholder moves a step as a tap beside the list does.
+    /// Otherwise the list is there to be read, and a tap on it moves nothing.
+    bool goesToTappedLabels = false;
 };
 
 inline constexpr SliderItemRenderer HSliderItemRenderer{.orientation = Qt::Horizontal};
 inline constexpr SliderItemRenderer VSliderItemRenderer{.orientation = Qt::Vertical};
 /// For a list so dense that its dashes would run into its labels.
-inline constexpr SliderItemRenderer VSliderItemRenderer2{
-    .orientation = Qt::Vertical, .hidesDashes = true, .reportsTaps = false};
+inline constexpr SliderItemRenderer VSliderItemRenderer2{.orientation = Qt::Vertical, .hidesDashes = true};
+
+/// The same list, whose labels go to their value when tapped.
+constexpr SliderItemRenderer goingToTappedLabels(SliderItemRenderer renderer)
+{
+    renderer.goesToTappedLabels = true;
+    return renderer;
+}
 
 } // namespace lorvane

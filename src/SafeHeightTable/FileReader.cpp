@@ -7,7 +7,7 @@ namespace lorvane::FileReader {
 QByteArray Read(const QString& path)
 {
     constexpr qint64 LargestFile = 16 << 20; // A full page is about 20 KB.
-    return Files::read(path, LargestFile).value_or(QByteArray());
+    return Files::read(path, LargestFile).content;
 }
 
 Lines readFile(const QString& path)

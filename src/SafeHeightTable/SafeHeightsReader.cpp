@@ -40,12 +40,11 @@ int storedValue(const std::vector<std::string_view>& row, size_t column)
     return std::max(value, 0);
 }
 
-/// A page lies beside its index. A name that would lead out of the folder reads as a missing page, so that a
-/// hand-edited index cannot put another file's figures on a sheet.
+/// A page lies beside its index. A name with a separator reads as a missing page, so that a hand-edited index cannot
+/// put another file's figures on a sheet; without one, the name and ".csv" always name a file in the folder, ".." too.
 bool namesAPageBesideTheIndex(const QString& pageName)
 {
-    const bool leadsElsewhere = pageName.contains('/') || pageName.contains('\\') || pageName == "..";
-    return !pageName.isEmpty() && !leadsElsewhere;
+    return !pageName.isEmpty() && !pageName.contains('/') && !pageName.contains('\\');
 }
 
 } // namespace

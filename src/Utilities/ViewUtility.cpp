@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
 
 namespace lorvane::ViewUtility {
 
@@ -45,14 +46,20 @@ struct Conversion
 };
 
 /// Every page of a book asks for the same two signatures, and a photograph is slow to convert either way. So the
-/// latest conversions are kept: enough of them for both signatures and the logo.
+/// latest conversions are kept: enough of them for both signatures and the logo. The stores are written away from the
+/// screen's thread, which goes on reading pictures meanwhile; a conversion itself runs unlocked.
 Conversion recentOrNew(auto isWanted, auto convert)
 {
     constexpr size_t Kept = 3;
     static std::deque<Conversion> recent;
+    static std::mutex guard;
 
+    std::unique_lock lock(guard);
     const auto found = std::ranges::find_if(recent, isWanted);
-    Conversion conversion = found != recent.end() ? *found : convert();
+    std::optional<Conversion> known = found != recent.end() ? std::optional(*found) : std::nullopt;
+    lock.unlock();
+    Conversion conversion = known ? *known : convert();
+    lock.lock();
     std::erase_if(recent, isWanted);
     recent.push_front(conversion);
     recent.resize(std::min(recent.size(), Kept));

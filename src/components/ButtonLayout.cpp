@@ -1,7 +1,6 @@
 #include "components/ButtonLayout.h"
 
 #include "Images/ShellPictures.h"
-#include "components/ButtonLayoutEvent.h"
 #include "components/PictureView.h"
 #include "components/ScrollArea.h"
 #include "components/Tile.h"
@@ -48,8 +47,9 @@ PictureView* ButtonLayout::makeScrollButton(const QString& id, const QString& la
     return button;
 }
 
-void ButtonLayout::setButtonData(OptionList items)
+void ButtonLayout::setButtonData(OptionList items, const QVariant& keptInPlace)
 {
+    const std::optional<int> keptAt = placeInView(keptInPlace);
     const auto* focused = qobject_cast<Tile*>(window()->focusWidget());
     const QVariant focusedAnswer = focused ? focused->answer() : QVariant();
     if (_tiles.contains(focused))
@@ -72,11 +72,8 @@ void ButtonLayout::setButtonData(OptionList items)
     if (_layout.grid.isValid())
         placeTiles();
 
-    if (const auto tapped = std::exchange(_tapped, std::nullopt)) {
-        const auto again = std::ranges::find(_tiles, tapped->answer, &Tile::answer);
-        if (again != _tiles.end())
-            _scroller->setPosition(spanOf((*again)->geometry()).start - tapped->inView);
-    }
+    if (const std::optional<int> keptNowAt = placeInView(keptInPlace); keptAt && keptNowAt)
+        _scroller->setPosition(_scroller->position() + *keptNowAt - *keptAt);
 }
 
 void ButtonLayout::setBackgroundColour(QColor colour)
@@ -136,6 +133,14 @@ Span ButtonLayout::spanOf(const QRect& box) const
                                            : Span{box.x(), box.x() + box.width()};
 }
 
+std::optional<int> ButtonLayout::placeInView(const QVariant& answer) const
+{
+    const auto tile = std::ranges::find(_tiles, answer, &Tile::answer);
+    if (!answer.isValid() || tile == _tiles.end())
+        return std::nullopt;
+    return spanOf((*tile)->geometry()).start - _scroller->position();
+}
+
 TilesInView ButtonLayout::tilesInView(int coveredBefore, int coveredAfter) const
 {
     const int position = _scroller->position();
@@ -155,17 +160,6 @@ void ButtonLayout::scrollScreen(bool forward)
     const int distance =
         forward ? std::max(target.end - seen.view.end, 0) : std::min(target.start - seen.view.start, 0);
     _scroller->setPosition(_scroller->position() + distance);
-}
-
-void ButtonLayout::customEvent(QEvent* event)
-{
-    // The screen hears of the tap after the grid, and may answer it with a new list.
-    if (event->type() != ButtonLayoutEvent::BUTTON_CLICK)
-        return;
-    const QVariant& answer = static_cast<ButtonLayoutEvent*>(event)->clickedButtonData.value;
-    const auto tapped = std::ranges::find(_tiles, answer, &Tile::answer);
-    if (tapped != _tiles.end())
-        _tapped = TappedTile{answer, spanOf((*tapped)->geometry()).start - _scroller->position()};
 }
 
 bool ButtonLayout::eventFilter(QObject* /*watched*/, QEvent* event)

@@ -21,24 +21,16 @@ class ButtonLayout : public QWidget
 public:
     explicit ButtonLayout(QWidget* parent = nullptr);
 
-    /// The tiles keep their size until the next resize, and a tile that was just tapped keeps its place as nearly as
-    /// the list allows, so that nothing else jumps under the finger.
-    void setButtonData(OptionList items);
+    /// The tiles keep their size until the next resize. The tile of `keptInPlace`, if both lists hold it, keeps its
+    /// place on screen as nearly as the list allows, so that nothing else jumps under a finger that has just tapped it.
+    void setButtonData(OptionList items, const QVariant& keptInPlace = {});
     void setBackgroundColour(QColor colour);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void customEvent(QEvent* event) override;
 
 private:
-    /// Where a tapped tile stood: pixels from the start of the view, along the way that the grid scrolls.
-    struct TappedTile
-    {
-        QVariant answer;
-        int inView;
-    };
-
     PictureView* makeScrollButton(const QString& id, const QString& label, bool forward);
     void placeTiles();
     void placeScrollButtons();
@@ -48,6 +40,8 @@ private:
     bool moveFocus(int key);
     /// Along the way that the grid scrolls.
     Span spanOf(const QRect& box) const;
+    /// Pixels from the start of the view to the tile of this answer, along the way that the grid scrolls.
+    std::optional<int> placeInView(const QVariant& answer) const;
 
     int _dpi;
     OptionList _buttonData;
@@ -57,7 +51,6 @@ private:
     QList<Tile*> _tiles;
     PictureView* _previous;
     PictureView* _next;
-    std::optional<TappedTile> _tapped;
 };
 
 } // namespace lorvane

@@ -29,9 +29,9 @@ int fingerPixels()
 
 } // namespace
 
-SliderGroup::SliderGroup(const QString& name, const SliderItemRenderer& renderer, EntryTaps entryTaps, QWidget* parent)
-    : QWidget(parent), _renderer(renderer), _entryTaps(entryTaps), _finger(fingerPixels()),
-      _lead(std::max(Border, _finger - Thickness)), _slider(new Slider(renderer.orientation, this))
+SliderGroup::SliderGroup(const QString& name, const SliderItemRenderer& renderer, QWidget* parent)
+    : QWidget(parent), _renderer(renderer), _finger(fingerPixels()), _lead(std::max(Border, _finger - Thickness)),
+      _slider(new Slider(renderer.orientation, this))
 {
     _slider->setAccessibleName(name);
     setFocusProxy(_slider);
@@ -132,18 +132,16 @@ int SliderGroup::labelAt(QPointF point) const
 
 void SliderGroup::tap(QPointF point)
 {
-    const bool entriesMove = _entryTaps == EntryTaps::Move;
-    if (const int label = entriesMove ? labelAt(point) : -1; label >= 0) {
-        _renderer.tap(this, label);
-        _slider->setValue(positionOf(label));
-        return;
-    }
-
-    // In a dense list the entries' slots overlap, so the nearest is the one that was meant.
-    const int index = positionOf(_slider->positionNearest(point - _slider->pos()));
-    if (entryRect(index).contains(point)) {
-        _renderer.tap(this, index);
-        if (!entriesMove)
+    if (_renderer.goesToTappedLabels) {
+        if (const int label = labelAt(point); label >= 0) {
+            _slider->setValue(positionOf(label));
+            return;
+        }
+    } else {
+        // A list that is there to be read takes the taps on its entries. In a dense list the entries' slots overlap,
+        // so the nearest is the one that was meant.
+        const int index = positionOf(_slider->positionNearest(point - _slider->pos()));
+        if (entryRect(index).contains(point))
             return;
     }
 

@@ -6,21 +6,15 @@
 namespace lorvane {
 
 /// A slider with its tick list to the right of it or under it, each entry level with its position. A tap beside the
-/// thumb moves the slider one position towards the tap, and a tap on an entry reports it; each of these targets is at
-/// least a finger across.
+/// thumb moves the slider one position towards the tap, and the renderer says whether a tap on a label goes to its
+/// value; each of these targets is at least a finger across.
 class SliderGroup final : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class EntryTaps {
-        OnlyReport, ///< An entry is there to be read, and a tap on it moves nothing.
-        Move, ///< A tap on a label goes to its position, and one on a placeholder moves a position as beside the list.
-    };
-
     /// `name` tells a screen reader what the slider sets.
-    SliderGroup(const QString& name, const SliderItemRenderer& renderer, EntryTaps entryTaps = EntryTaps::OnlyReport,
-                QWidget* parent = nullptr);
+    SliderGroup(const QString& name, const SliderItemRenderer& renderer, QWidget* parent = nullptr);
 
     Slider* slider() const { return _slider; }
     void setStops(SliderStops stops);
@@ -49,7 +43,6 @@ private:
     void tap(QPointF point);
 
     SliderItemRenderer _renderer;
-    EntryTaps _entryTaps;
     /// The least size of a target for a finger, in pixels: about 7 mm at the screen's density.
     int _finger;
     /// The background before the slider, which makes it and the slider together at least a finger thick.

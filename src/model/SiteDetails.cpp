@@ -1,6 +1,7 @@
 #include "model/SiteDetails.h"
 
 #include "platform/Store.h"
+#include "platform/TextLength.h"
 
 #include <stdexcept>
 
@@ -68,8 +69,17 @@ std::optional<SiteDetails> SiteDetails::Decrypt(const QByteArray& bytes)
     if (!stored)
         return std::nullopt;
 
+    // A text longer than a field takes comes from an earlier version or a damaged file. It is cut as it is read, so
+    // that the sheet shows and prints the same text, and the next save can write it again: a byte that is not UTF-8
+    // reads as a character that takes three.
     SiteDetails details;
-    forEachField(details, [&]<typename T>(const char* name, std::optional<T>& field) { field = stored->get<T>(name); });
+    forEachField(details, [&]<typename T>(const char* name, std::optional<T>& field) {
+        field = stored->get<T>(name);
+        if constexpr (std::is_same_v<T, QString>) {
+            if (field)
+                field = TextLength::within(*field);
+        }
+    });
     return details;
 }
 

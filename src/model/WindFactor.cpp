@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace lorvane {
 
@@ -86,15 +87,16 @@ void WindFactor::UpdateSiteAddress(double siteLatitude, double siteLongitude)
     latitude = siteLatitude;
     longitude = siteLongitude;
 
-    auto* geocoder = new Geocoder(this);
-    const auto endWith = [this, geocoder](const GeocodeResponse_type& response) {
-        geocoder->deleteLater();
+    delete _lookup;
+    _lookup = new Geocoder(this);
+    const auto endWith = [this](const GeocodeResponse_type& response) {
+        std::exchange(_lookup, nullptr)->deleteLater();
         SiteAddress = nearestAddress(response, latitude, longitude);
         emit SITEADDRESS_LOADED();
     };
-    connect(geocoder, &Geocoder::result, this, endWith);
-    connect(geocoder, &Geocoder::fault, this, [endWith] { endWith({}); });
-    geocoder->getData(VelkMath::shortest(latitude) + ',' + VelkMath::shortest(longitude), "false");
+    connect(_lookup, &Geocoder::result, this, endWith);
+    connect(_lookup, &Geocoder::fault, this, [endWith] { endWith({}); });
+    _lookup->getData(VelkMath::shortest(latitude) + ',' + VelkMath::shortest(longitude), "false");
 }
 
 void OffLineWindMap::CalculateWindFactor(double height)

@@ -3,11 +3,14 @@
 #include "model/Enum/Enumerations.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 namespace lorvane {
+
+class Geocoder;
 
 /// What the wind step learns about a site. All copies of a scaffold record share one.
 class WindFactor : public QObject
@@ -19,7 +22,8 @@ public:
     QString getWindCategory() const;
     /// Whether the wind factor holds for spring and summer only.
     bool isSeasonal() const { return season == Season::Spring || season == Season::Summer; }
-    /// Takes this position and looks up its postal address. Returns at once; SITEADDRESS_LOADED follows.
+    /// Takes this position and looks up its postal address. Returns at once; SITEADDRESS_LOADED follows, unless a later
+    /// call comes first: a look-up still under way is then dropped, so that no address of an earlier position lands.
     void UpdateSiteAddress(double siteLatitude, double siteLongitude);
 
     double latitude = 53.74; ///< Degrees north.
@@ -30,8 +34,11 @@ public:
     WindSiteSurroundings siteWindShielding = WindSiteSurroundings::Woodland;
 
 signals:
-    /// A look-up has ended, whatever its outcome: once for each UpdateSiteAddress.
+    /// The latest look-up has ended, whatever its outcome.
     void SITEADDRESS_LOADED();
+
+private:
+    QPointer<Geocoder> _lookup;
 };
 
 /// A wind factor from the online wind-map page.

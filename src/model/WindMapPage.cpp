@@ -59,11 +59,28 @@ void WindMapPage::take(const PageCall& call)
     }
 }
 
+void WindMapPage::callsLost()
+{
+    if (_latestWindFactor == Verdict::Valid)
+        _latestWindFactor = Verdict::Invalid;
+    _positionLost = true;
+    _seasonLost = true;
+    judge();
+}
+
+void WindMapPage::judge()
+{
+    const bool anyLost = _positionLost || _seasonLost;
+    verdict = anyLost && _latestWindFactor == Verdict::Valid ? Verdict::Invalid : _latestWindFactor;
+}
+
 void WindMapPage::getSeasonValue(const QJsonValue& argument)
 {
     if (const auto index = numberIn(argument)) {
         const bool fitsAnInt = std::abs(*index) < std::numeric_limits<int>::max();
         season = fitsAnInt ? getSeason(static_cast<int>(*index)) : std::nullopt;
+        _seasonLost = false;
+        judge();
     }
 }
 
@@ -74,6 +91,8 @@ void WindMapPage::getSiteLocation(const QJsonValue& argument)
         return;
     latitude = VelkMath::readDecimal(position.section(',', 0, 0));
     longitude = VelkMath::readDecimal(position.section(',', 1, 1));
+    _positionLost = false;
+    judge();
 }
 
 void WindMapPage::getWindFactor(const QJsonValue& argument)
@@ -83,9 +102,10 @@ void WindMapPage::getWindFactor(const QJsonValue& argument)
         return;
 
     const double rounded = MathUtility::RoundToDigit(*reported, RoundToDigitType::One);
-    verdict = std::isfinite(rounded) && rounded > 0 ? Verdict::Valid : Verdict::Invalid;
-    if (verdict == Verdict::Valid)
+    _latestWindFactor = std::isfinite(rounded) && rounded > 0 ? Verdict::Valid : Verdict::Invalid;
+    if (_latestWindFactor == Verdict::Valid)
         windFactor = rounded;
+    judge();
 }
 
 } // namespace lorvane

@@ -22,6 +22,9 @@ public:
     QUrl address(const QString& host, double height) const;
     /// A call of another name, or with the wrong number or kind of arguments, changes nothing.
     void take(const PageCall& call);
+    /// Some calls may have been lost. Until the page has given a position, a season and a valid wind factor again, the
+    /// site counts as invalid, so that no report of an earlier site or season reaches a sheet.
+    void callsLost();
 
     Verdict verdict = Verdict::Awaited;
     double windFactor = 0; ///< The last valid one.
@@ -33,8 +36,12 @@ private:
     void getSeasonValue(const QJsonValue& argument);
     void getSiteLocation(const QJsonValue& argument);
     void getWindFactor(const QJsonValue& argument);
+    void judge();
 
     WindSiteSurroundings _surroundings;
+    Verdict _latestWindFactor = Verdict::Awaited; ///< Its own verdict; invalid, too, once it may have been lost.
+    bool _positionLost = false;                   ///< None has come since calls were last lost.
+    bool _seasonLost = false;                     ///< Nor one of these.
 };
 
 } // namespace lorvane

@@ -32,8 +32,8 @@ constexpr int MaximumDepth = 16;
 constexpr int MaximumParts = 1024;
 /// More than a text input can hold. Millions of letters pack into a small file, and would take minutes to print.
 constexpr quint32 MaximumTextBytes = 128 << 10;
-/// What the 29 bits of a length can say.
-constexpr qsizetype MaximumCountedBytes = 1 << 28;
+/// What a length can say in the 28 bits beside its inline flag.
+constexpr qsizetype MaximumCountedBytes = (1 << 28) - 1;
 
 /// Thrown by a read when the bytes do not hold what it expects, and by a write that would give such bytes.
 struct Damaged
@@ -119,7 +119,7 @@ private:
 
     void counted(const QByteArray& content)
     {
-        require(content.size() < MaximumCountedBytes);
+        require(content.size() <= MaximumCountedBytes);
         u29(quint32(content.size()) << 1 | Inline);
         bytes += content;
     }

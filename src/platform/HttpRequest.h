@@ -4,22 +4,25 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
-class QNetworkReply;
+class QTcpSocket;
 
 namespace lorvane {
 
 struct HttpLimits
 {
     std::chrono::milliseconds time{10'000}; ///< For the whole exchange, however steadily the answer trickles in.
-    qsizetype bytes = 1 << 20;              ///< Of the body, once unpacked.
+    qsizetype bytes = 1 << 20;              ///< Of the body, both as sent and once unpacked.
+    qsizetype headBytes = 64 << 10;         ///< Of the status lines and headers of each answer, interim ones included.
 };
 
 /// One HTTP GET, under way from the moment it is made until it is destroyed. It ends later with exactly one of
-/// finished() and failed(), and their receivers may destroy it.
+/// finished() and failed(), and their receivers may destroy it. It talks to the server on this thread, so that ending
+/// it early never waits for anything.
 ///
 /// A certificate error always fails it, and so does a redirection to another site. It gives no reason for a failure:
-/// the toolkit's reasons quote the address, which may hold a key.
+/// the reasons that the sockets give quote the address, which may hold a key.
 class HttpRequest final : public QObject
 {
     Q_OBJECT
@@ -36,14 +39,20 @@ signals:
     void failed();
 
 private:
-    bool hasSuccessStatus() const;
-    void readBody();
+    struct Answer;
+
+    void ask(const QUrl& address);
+    void readAnswer();
+    bool takeHead();
+    void readToTheEnd();
     void end(bool succeeded);
     void hangUp();
 
     HttpLimits _limits;
-    QNetworkReply* _reply = nullptr;
-    QByteArray _body;
+    QUrl _address;
+    int _redirections = 0;
+    QTcpSocket* _socket = nullptr;
+    std::unique_ptr<Answer> _answer;
     bool _ended = false;
 };
 

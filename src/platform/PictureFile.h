@@ -2,9 +2,11 @@
 
 #include "platform/Picture.h"
 
-#include <variant>
+#include <QFutureWatcher>
+#include <QObject>
 
-class QObject;
+#include <functional>
+#include <variant>
 
 /// Pictures from the user's own files.
 namespace lorvane::PictureFile {
@@ -14,15 +16,34 @@ constexpr int MaximumSide = 1600;
 
 enum class Fault {
     Unreadable, ///< Something else than a JPEG, GIF or PNG file, or one that is cut short.
-    TooLarge,   ///< A picture of more pixels, or a file of more bytes, than any camera or scanner makes.
+    TooLarge,   ///< More pixels or bytes than any camera or scanner makes, or more than a decoder can hold.
 };
 using Loaded = std::variant<Picture, Fault>;
+/// Asked between rows of a picture: true gives the load up, and it is Unreadable.
+using Stopped = std::function<bool()>;
 
-/// A JPEG, GIF or PNG file, turned upright as its camera noted and scaled down to MaximumSide.
-Loaded load(const QString& path);
+/// A JPEG, GIF or PNG file, turned upright as its camera noted and scaled down to MaximumSide, without any text that
+/// the file holds. It is never in memory at its full size, but where its kind must be decoded whole, and then only
+/// within a bound that its header is checked against first.
+Loaded load(const QString& path, const Stopped& stopped = {});
 
-/// Asks the user for a picture, and says so if the file cannot be read. `picked` is called later, if there is a picture
-/// and `context` still lives.
+/// Asks the user for a picture, and says so if the file cannot be read. The file is read away from the screen's
+/// thread, and `picked` is called later on the context's, if there is a picture and `context` still lives. Only the
+/// last file picked for a context comes to it.
 void pick(QObject* context, std::function<void(const Picture&)> picked);
+
+/// A picked file while it loads, as a child of the context of its pick. Its end stops the load.
+class Loading final : public QObject
+{
+    Q_OBJECT
+
+public:
+    Loading(QObject* context, const QString& path, std::function<void(const Loaded&)> loaded);
+    ~Loading() override;
+    Q_DISABLE_COPY_MOVE(Loading)
+
+private:
+    QFutureWatcher<Loaded> _watcher;
+};
 
 } // namespace lorvane::PictureFile

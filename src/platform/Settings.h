@@ -5,8 +5,10 @@
 /// What an installation or its user can set. A setting is empty until it is set.
 namespace lorvane::Settings {
 
-/// The user's company, kept in the preference store.
+/// The user's company, kept in the preference store. Empty if the store cannot be read.
 QString companyName();
+/// Cut to the length of a field. Not kept if the store cannot be read whole, or another instance holds it for more
+/// than a moment.
 void setCompanyName(const QString& name);
 
 // The rest are environment variables.

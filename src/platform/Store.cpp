@@ -29,12 +29,13 @@ std::optional<QByteArray> readableBytesOf(const Amf3::Value& value)
 
 Amf3::Value read(const QString& fileName)
 {
-    return Amf3::decode(Files::read(pathOf(fileName), MaximumSize).value_or(QByteArray())).value_or(Amf3::Null());
+    return Amf3::decode(Files::read(pathOf(fileName), MaximumSize).content).value_or(Amf3::Null());
 }
 
 bool write(const QString& fileName, const Amf3::Value& value)
 {
     const auto bytes = readableBytesOf(value);
+    Files::removeLeftoversOf(pathOf(fileName));
     return bytes && Files::write(pathOf(fileName), *bytes).succeeded;
 }
 

@@ -5,10 +5,6 @@
 /// The files of the storage folder. Each holds one AMF3 value.
 namespace lorvane::Store {
 
-/// In characters: the most that a text field takes, or a store keeps of a setting. Far more than a name or an address
-/// needs, and far less than a store can read back.
-inline constexpr qsizetype MaximumTextLength = 1000;
-
 /// Null if the file is missing, damaged or absurdly large.
 Amf3::Value read(const QString& fileName);
 /// Fails, and leaves the old file whole, if the value is one that read() would refuse, or on any other failure.

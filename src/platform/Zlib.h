@@ -4,8 +4,11 @@
 
 #include <optional>
 
-/// Plain zlib streams (RFC 1950), without the length that qCompress puts in front.
+/// Plain zlib streams (RFC 1950), without the length that qCompress puts in front; and, to read, gzip ones (RFC 1952),
+/// as web servers send them.
 namespace lorvane::Zlib {
+
+enum class Wrapping { Zlib, Gzip };
 
 /// With the least effort a photograph is packed eight times as fast, and comes out a tenth larger.
 enum class Effort { Usual, Least };
@@ -13,6 +16,6 @@ enum class Effort { Usual, Least };
 QByteArray pack(const QByteArray& content, Effort effort = Effort::Usual);
 
 /// None if the stream is damaged, is cut short or holds more than `maximumSize` bytes.
-std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize);
+std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize, Wrapping wrapping = Wrapping::Zlib);
 
 } // namespace lorvane::Zlib

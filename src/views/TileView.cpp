@@ -20,9 +20,9 @@ TileView::TileView(const ScreenContext& context, QString title, OptionList listO
     setFocusProxy(_grid);
 }
 
-void TileView::setListOptions(OptionList listOptions)
+void TileView::setListOptions(OptionList listOptions, const QVariant& keptInPlace)
 {
-    _grid->setButtonData(std::move(listOptions));
+    _grid->setButtonData(std::move(listOptions), keptInPlace);
 }
 
 void TileView::customEvent(QEvent* event)

@@ -14,7 +14,8 @@ public:
     TileView(const ScreenContext& context, QString title, OptionList listOptions);
 
 protected:
-    void setListOptions(OptionList listOptions);
+    /// The tile of `keptInPlace`, which has just been tapped, stays under the finger as nearly as the list allows.
+    void setListOptions(OptionList listOptions, const QVariant& keptInPlace = {});
     /// Receives the value of the tile that was tapped.
     virtual void itemClicked(const QVariant& value) = 0;
 

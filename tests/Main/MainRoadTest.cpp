@@ -2,6 +2,8 @@
 #include "components/PictureView.h"
 #include "harness/driver/Steps.h"
 #include "model/SiteDetails.h"
+#include "platform/Amf3.h"
+#include "platform/Zlib.h"
 #include "support/PdfFile.h"
 #include "support/Testing.h"
 
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 
@@ -26,11 +29,13 @@ class MainRoad : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(UserPreference{true}.Write()); }
 
-    testing::AssertionResult play(const QString& steps)
+    testing::AssertionResult play(const QString& steps) { return play(driver, steps); }
+
+    static testing::AssertionResult play(Driver& on, const QString& steps)
     {
         for (const QString& step : steps.split(',')) {
-            if (!playSteps(driver, {step}))
-                return testing::AssertionFailure() << "cannot do \"" << step << "\" on " << driver.title();
+            if (!playSteps(on, {step}))
+                return testing::AssertionFailure() << "cannot do \"" << step << "\" on " << on.title();
         }
         return testing::AssertionSuccess();
     }
@@ -143,19 +148,37 @@ TEST_F(MainRoad, TheNextSheetStartsWithTheDetailsPicturesAndFolderOfTheLast)
 TEST_F(MainRoad, LongTextsLoseNoDetailThatASaveKeeps)
 {
     constexpr qsizetype Longest = 1000;
+    const auto clearClipboard = qScopeGuard([] { QGuiApplication::clipboard()->clear(); });
     QSettings(platform.storage + "/preferences.ini", QSettings::IniFormat)
         .setValue("companyName", QString(140'000, 'c'));
-    ASSERT_TRUE(play("next,choose Putlog,choose GeneralPurpose,choose Steel4mm235,type signContractNo 2041"));
+    // From an earlier version or a damaged file: a name longer than its field, and a position of as many bytes as a
+    // text may have, none of them UTF-8, so that each reads as a character of three bytes.
+    constexpr int LongestText = 128 << 10;
+    QByteArray stored = Amf3::encode(Amf3::object("SiteDetails", {{"name", QString(5000, 'n')},
+                                                                  {"position", QString(LongestText, 'o')}}))
+                            .value();
+    stored.replace(QByteArray(LongestText, 'o'), QByteArray(LongestText, '\xFF'));
+    putFile(platform.storage + "/siteDetail.txt", Amf3::encode(Zlib::pack(stored)).value());
+
+    // The welcome screen reads the company name as it opens.
+    Driver started(platform);
+    ASSERT_TRUE(play(started, "next,choose Putlog,choose GeneralPurpose,choose Steel4mm235,type signContractNo 2041"));
     QGuiApplication::clipboard()->setText(QString(200'000, 'p'));
-    ASSERT_TRUE(driver.tap(driver.named<QLineEdit>("signClient")));
-    driver.press(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(play("save " + path));
+    ASSERT_TRUE(started.tap(started.named<QLineEdit>("signClient")));
+    started.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(started.named<QLineEdit>("signName")->text(), QString(Longest, 'n'));
+    ASSERT_TRUE(play(started, "save " + path));
 
     const SiteDetails kept = SiteDetails::Read().value();
     EXPECT_EQ(kept.contactNumber, "2041");
     EXPECT_EQ(kept.companyName, QString(Longest, 'c'));
     EXPECT_EQ(kept.client, QString(Longest, 'p'));
-    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(kept.name, QString(Longest, 'n'));
+    EXPECT_EQ(kept.position, QString(Longest, QChar::ReplacementCharacter));
+
+    // The sheet prints the position as its field shows it, where it printed it whole on 159 pages.
+    const PdfFile pdf(fileContent(path));
+    EXPECT_EQ(QString::fromStdString(textOf(pdf)).count(QChar::ReplacementCharacter), Longest);
 }
 
 TEST_F(MainRoad, NoPageOfASavedSheetHoldsOnlyWhatEveryPageRepeats)

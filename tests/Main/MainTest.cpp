@@ -1,7 +1,6 @@
 #include "Main/Main.h"
 
 #include "Utilities/UserPreference.h"
-#include "components/ButtonLayout.h"
 #include "components/Tile.h"
 #include "harness/driver/Steps.h"
 #include "support/Testing.h"
@@ -123,24 +122,5 @@ TEST_F(Application, TapsOnOneSpotActOnOneTileEvenWhenTheListIsRebuilt)
         ASSERT_TRUE(tapped);
         EXPECT_EQ(tapped->answer().toString(), "CantileverPlatform");
         EXPECT_EQ(tapped->isChecked(), chosen);
-    }
-}
-
-TEST_F(Application, APairOfTilesThatFitsStandsALittleBeforeTheMiddle)
-{
-    ASSERT_TRUE(driver.choose("FreeStandingTower"));
-    for (const QSize size : {QSize(480, 810), {810, 480}, {1280, 800}}) {
-        ASSERT_TRUE(driver.resize(size));
-        const auto* grid = driver.screen().findChild<ButtonLayout*>();
-        const QList<Tile*> tiles = driver.screen().findChildren<Tile*>();
-        ASSERT_EQ(tiles.size(), 2);
-        const QRect first(tiles[0]->mapTo(grid, QPoint()), tiles[0]->size());
-        const QRect last(tiles[1]->mapTo(grid, QPoint()), tiles[1]->size());
-
-        // The room before the pair is less by 20 pixels than its share, along the way that the pair is laid out.
-        const bool tall = grid->height() > grid->width();
-        const int before = tall ? first.top() : first.left();
-        const int after = tall ? grid->height() - last.bottom() - 1 : grid->width() - last.right() - 1;
-        EXPECT_NEAR(after - before, 40, 1) << size.width() << " x " << size.height();
     }
 }

@@ -164,22 +164,25 @@ TEST_F(Reader, MalformedKeysAndFilesGiveNoData)
     EXPECT_FALSE(read()) << "an index that cannot be read";
 }
 
-TEST_F(Reader, PageNamesThatLeadOutOfTheFolderReadAsMissingPages)
+TEST_F(Reader, PageNamesWithASeparatorReadAsMissingPages)
 {
     const QByteArray page = "3,5,0,24,1,26,460\n";
     putFile(tables.platform.tables + "/elsewhere.csv", page);
     putFile(tables.platform.tables + "/3/2/inner/page.csv", page);
     putFile(folder() + "inner\\page.csv", page);
-    putFile(folder() + "...csv", page);
     for (const QString& name :
-         QStringList{"../../elsewhere", tables.platform.tables + "/elsewhere", "inner/page", "inner\\page", ".."}) {
+         QStringList{"../../elsewhere", tables.platform.tables + "/elsewhere", "inner/page", "inner\\page"}) {
         putIndex(name.toUtf8() + ",0,0,0,2,0,\n");
         EXPECT_FALSE(read()) << name.toStdString();
     }
 
-    putIndex("LT 1 (2),0,0,0,2,0,\n");
+    // Without a separator the name and ".csv" name a file beside the index, whatever the name.
     putPage(page);
-    EXPECT_TRUE(read());
+    putFile(folder() + "...csv", page);
+    for (const QByteArray name : {"LT 1 (2)", ".."}) {
+        putIndex(name + ",0,0,0,2,0,\n");
+        EXPECT_TRUE(read()) << name.toStdString();
+    }
 }
 
 TEST_F(Reader, KnowsTheSampleSetByItsMarker)

@@ -22,10 +22,9 @@ public:
     explicit GridWindow(int count, QSize size = {960, 720})
     {
         platform.dpi = 320;
-        OptionList items;
         for (int number = 0; number < count; ++number)
             items.push_back({.title = QString::number(number), .value = number});
-        auto* grid = new ButtonLayout(this);
+        grid = new ButtonLayout(this);
         grid->setButtonData(items);
         grid->resize(size);
         resize(size);
@@ -49,6 +48,8 @@ public:
     }
 
     ScriptedPlatform platform;
+    OptionList items;
+    ButtonLayout* grid;
     std::vector<std::pair<int, bool>> taps; ///< The value and highlight that each event carried.
 
 private:
@@ -95,6 +96,23 @@ TEST(ButtonLayout, StepsBringTheNextTileJustIntoView)
     window.tap(window.placeOf(window.previous()));
     EXPECT_EQ(window.position(), 0);
     EXPECT_THAT(window.taps, IsEmpty());
+}
+
+TEST(ButtonLayout, ANewListKeepsInPlaceOnlyTheTileThatTheScreenNames)
+{
+    GridWindow window(4);
+    window.tap(window.tile(1)); // A tap that rebuilds nothing.
+    window.wheel(-120);
+    const int position = window.position();
+    ASSERT_GT(position, 0);
+    window.grid->setButtonData(window.items);
+    EXPECT_EQ(window.position(), position);
+
+    // A tile before it pushes the tile of 2 one place on, and the list follows.
+    const QRect place = window.tile(2);
+    window.items.insert(window.items.begin(), {.title = "New", .value = 9});
+    window.grid->setButtonData(window.items, 2);
+    EXPECT_EQ(window.tile(3), place);
 }
 
 TEST(ButtonLayout, StepsReachBothEndsEvenWhenATileIsLargerThanTheView)

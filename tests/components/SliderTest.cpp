@@ -1,5 +1,4 @@
 #include "components/SliderGroup.h"
-#include "events/SliderTickClickedEvent.h"
 #include "harness/ScriptedPlatform.h"
 #include "skins/SliderSkins.h"
 #include "support/Testing.h"
@@ -8,8 +7,6 @@
 #include <QTest>
 
 using namespace lorvane;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -17,9 +14,7 @@ namespace {
 class SliderWindow : public QWidget
 {
 public:
-    explicit SliderWindow(const SliderItemRenderer& renderer,
-                          SliderGroup::EntryTaps entryTaps = SliderGroup::EntryTaps::OnlyReport)
-        : group("Height", renderer, entryTaps, this), slider(*group.slider())
+    explicit SliderWindow(const SliderItemRenderer& renderer) : group("Height", renderer, this), slider(*group.slider())
     {
         SliderStops stops;
         for (int metres = 0; metres <= 10; ++metres) {
@@ -52,14 +47,6 @@ public:
     ScriptedPlatform platform;
     SliderGroup group;
     Slider& slider;
-    std::vector<int> tappedTicks;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (event->type() == SliderTickClickedEvent::EventType)
-            tappedTicks.push_back(static_cast<SliderTickClickedEvent*>(event)->tickIndex);
-    }
 };
 
 /// The pixels that a horizontal list inks for its bars, or for its labels.
@@ -140,35 +127,32 @@ TEST(Slider, ATapOnTheTrackStepsTowardsItKeysStepItAndTheThumbIsDragged)
 
 TEST(SliderGroup, ATapBesideTheThumbMovesOneStepTowardsIt)
 {
-    // The background before the slider, the track itself, and, where entries move the slider, the list at a
-    // placeholder.
-    using enum SliderGroup::EntryTaps;
-    for (auto [renderer, entryTaps, point, expected] : {std::tuple{VSliderItemRenderer, OnlyReport, QPointF(4, 10), 4},
-                                                        {VSliderItemRenderer, OnlyReport, {4, 490}, 2},
-                                                        {VSliderItemRenderer, OnlyReport, {4, 350}, 3},
-                                                        {VSliderItemRenderer, Move, {36, 30}, 4},
-                                                        {VSliderItemRenderer2, Move, {70, 60}, 4},
-                                                        {HSliderItemRenderer, OnlyReport, {490, 4}, 4},
-                                                        {HSliderItemRenderer, OnlyReport, {10, 4}, 2},
-                                                        {HSliderItemRenderer, Move, {420, 36}, 4}}) {
-        SliderWindow window(renderer, entryTaps);
+    // The background before the slider, the track itself, and, where labels take taps, the list at a placeholder.
+    for (auto [renderer, point, expected] : {std::tuple{VSliderItemRenderer, QPointF(4, 10), 4},
+                                             {VSliderItemRenderer, {4, 490}, 2},
+                                             {VSliderItemRenderer, {4, 350}, 3},
+                                             {goingToTappedLabels(VSliderItemRenderer), {36, 30}, 4},
+                                             {goingToTappedLabels(VSliderItemRenderer2), {70, 60}, 4},
+                                             {HSliderItemRenderer, {490, 4}, 4},
+                                             {HSliderItemRenderer, {10, 4}, 2},
+                                             {goingToTappedLabels(HSliderItemRenderer), {420, 36}, 4}}) {
+        SliderWindow window(renderer);
         window.tapGroup(point);
         EXPECT_EQ(window.slider.value(), expected) << point.x() << ", " << point.y();
     }
 }
 
-TEST(SliderGroup, EntriesThatAreOnlyThereToBeReadReportTapsAndMoveNothing)
+TEST(SliderGroup, EntriesThatAreOnlyThereToBeReadMoveNothing)
 {
     SliderWindow window(VSliderItemRenderer);
     window.tapGroup(window.group.entryRect(0).center());
     window.tapGroup(window.group.entryRect(9).center());
-    EXPECT_THAT(window.tappedTicks, ElementsAre(0, 9));
     EXPECT_EQ(window.slider.value(), 3);
 }
 
-TEST(SliderGroup, ATapOnALabelGoesToItsValueAndEveryEntryReportsItsTap)
+TEST(SliderGroup, ATapOnALabelGoesToItsValue)
 {
-    SliderWindow window(VSliderItemRenderer, SliderGroup::EntryTaps::Move);
+    SliderWindow window(goingToTappedLabels(VSliderItemRenderer));
     const int fiveMetres = static_cast<int>(window.group.entries().indexOf("5 m"));
     EXPECT_EQ(window.group.entryRect(0).center().y(), window.slider.centreOf(10).y());
     EXPECT_EQ(window.group.entryRect(fiveMetres).center().y(), window.slider.centreOf(5).y());
@@ -178,11 +162,9 @@ TEST(SliderGroup, ATapOnALabelGoesToItsValueAndEveryEntryReportsItsTap)
     EXPECT_EQ(window.slider.value(), 5);
     window.tapGroup(window.group.entryRect(9).center());
     EXPECT_EQ(window.slider.value(), 4);
-    EXPECT_THAT(window.tappedTicks, ElementsAre(fiveMetres, 9));
 
-    SliderWindow dense(VSliderItemRenderer2, SliderGroup::EntryTaps::Move);
+    SliderWindow dense(goingToTappedLabels(VSliderItemRenderer2));
     dense.tapGroup(dense.group.entryRect(0).center());
-    EXPECT_THAT(dense.tappedTicks, IsEmpty());
     EXPECT_EQ(dense.slider.value(), 10);
 }
 

@@ -22,7 +22,7 @@ TEST(TileLayout, TilesGrowOnlyWhenThereIsRoomForMoreThanTwiceAsMany)
         EXPECT_EQ(GetMaxImageSize(grid, dpi, count), size) << grid.width() << " px, " << dpi << " dpi, " << count;
 }
 
-TEST(TileLayout, SizesAndPaddingsFollowTheShapeOfTheGrid)
+TEST(TileLayout, SizesAndDrawnPaddingsFollowTheShapeOfTheGrid)
 {
     struct Case
     {
@@ -41,11 +41,14 @@ TEST(TileLayout, SizesAndPaddingsFollowTheShapeOfTheGrid)
              Case{"overflow", {960, 720}, 320, 4, {2, 1}, {400, 400}, {5, 160}},
              Case{"a half pixel rounds up", {1280, 744}, 160, 7, {4, 2}, {308, 338.8}, {9, 28.2}},
              Case{"a square keeps its paddings", {1000, 1000}, 320, 4, {2, 2}, {400, 400}, {95, 95}},
+             Case{"a pair on a phone held upright", {480, 754}, 160, 2, {1, 2}, {323.4, 294}, {78.3, 58}},
          }) {
         const TileLayout layout = TileLayout::of(each.grid, each.dpi, each.count);
         EXPECT_EQ(QSize(layout.gridColumns, layout.gridRows), each.fitting) << each.name;
         EXPECT_EQ(layout.tile, each.tile) << each.name << ": " << layout.tile.width() << ' ' << layout.tile.height();
         EXPECT_EQ(layout.padding, each.padding) << each.name << ": " << layout.padding.x() << ' ' << layout.padding.y();
+        const QPoint first = layout.place(each.count).front().topLeft();
+        EXPECT_EQ(first, each.padding.toPoint()) << each.name << ": drawn at " << first.x() << ' ' << first.y();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Zlib.h"
 #include "support/Testing.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -132,15 +133,56 @@ TEST_F(Stores, ARecordOfAnotherKindIsNotTaken)
 TEST_F(Stores, ARecordThatCouldNotBeReadBackIsNotWrittenAndTheOldOneStays)
 {
     constexpr int LongestText = 128 << 10; // Bytes of UTF-8.
-    const SiteDetails kept{.contactNumber = "2041", .client = QString(LongestText, 'a')};
-    ASSERT_TRUE(SiteDetails::Write(kept));
-    EXPECT_EQ(SiteDetails::Read(), kept);
+    ASSERT_TRUE(SiteDetails::Write({.contactNumber = "2041", .client = QString(LongestText, 'a')}));
+    const SiteDetails kept = SiteDetails::Read().value();
+    EXPECT_EQ(kept.contactNumber, "2041");
 
     for (const SiteDetails& tooLong : {SiteDetails{.client = QString(LongestText + 1, 'a')},
                                        SiteDetails{.siteRef = QString(LongestText / 2 + 1, u'ŷ')}}) {
         EXPECT_FALSE(SiteDetails::Write(tooLong));
         EXPECT_EQ(SiteDetails::Read(), kept);
     }
+}
+
+TEST_F(Stores, TextsLongerThanAFieldAreCutInWholeCharactersAsTheyAreReadSoTheyCanBeWrittenAgain)
+{
+    // As many bytes as a text may have, none of them UTF-8: each reads as a character of three bytes.
+    constexpr int LongestText = 128 << 10;
+    const QString fits(999, 'c');
+    QByteArray record = Amf3::encode(Amf3::object("SiteDetails", {{"contactNumber", u"2041"_s},
+                                                                  {"client", fits + u"😀"_s},
+                                                                  {"name", fits + u"e\u0301"_s},
+                                                                  {"position", QString(LongestText, 'o')}}))
+                            .value();
+    putFile(pathOf("siteDetail.txt"),
+            packedFile(record.replace(QByteArray(LongestText, 'o'), QByteArray(LongestText, '\xFF'))));
+
+    SiteDetails read = SiteDetails::Read().value();
+    EXPECT_EQ(read, (SiteDetails{.contactNumber = "2041",
+                                 .client = fits,
+                                 .name = fits,
+                                 .position = QString(1000, QChar::ReplacementCharacter)}));
+    read.checkerName = "Ann";
+    ASSERT_TRUE(SiteDetails::Write(read));
+    EXPECT_EQ(SiteDetails::Read(), read);
+}
+
+TEST_F(Stores, ASaveRemovesTheCopiesThatKilledSavesLeft)
+{
+    const auto leave = [&](const QString& name, int ageInSeconds) {
+        putFile(pathOf(name), QByteArray(1000, 'x'));
+        QFile file(pathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageInSeconds), QFile::FileModificationTime));
+    };
+    leave("siteDetail.txt.AbcDef", 3600);
+    leave("siteDetail.txt.GhiJkl", 0); // Another instance may be saving now.
+    leave("myDetails.txt.AbcDef", 3600);
+
+    ASSERT_TRUE(SiteDetails::Write({.name = "Ann"}));
+    EXPECT_FALSE(QFile::exists(pathOf("siteDetail.txt.AbcDef")));
+    EXPECT_TRUE(QFile::exists(pathOf("siteDetail.txt.GhiJkl")));
+    EXPECT_TRUE(QFile::exists(pathOf("myDetails.txt.AbcDef")));
 }
 
 TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)

@@ -102,6 +102,41 @@ TEST(WindMapPage, CallIsFoundWhereverTheMarkerStands)
     EXPECT_TRUE(readPageCall("about:[SWVData]" + call, pageCallMarker("IOS")));
 }
 
+TEST(WindMapPage, AfterLostCallsOnlyANewPositionSeasonAndValidWindFactorCount)
+{
+    const PageCall position{"getSiteLocation", {"52.25,-1.5"}};
+    const PageCall season{"getSeasonValue", {1}};
+    const PageCall validFactor{"getWindFactor", {27}};
+    for (const auto& [calls, verdict] : std::initializer_list<std::pair<QList<PageCall>, Verdict>>{
+             {{}, Verdict::Invalid},
+             {{validFactor}, Verdict::Invalid},
+             {{position}, Verdict::Invalid},
+             {{{"getSiteLocation", {""}}, validFactor}, Verdict::Invalid},
+             {{position, season, {"getWindFactor", {0}}}, Verdict::Invalid},
+             {{position, validFactor}, Verdict::Invalid},
+             {{season, validFactor}, Verdict::Invalid},
+             {{position, season, validFactor}, Verdict::Valid},
+             {{validFactor, season, position}, Verdict::Valid},
+         }) {
+        WindMapPage page = after("getWindFactor", "24");
+        page.callsLost();
+        for (const PageCall& call : calls)
+            page.take(call);
+        EXPECT_EQ(page.verdict, verdict) << calls.size() << " calls";
+    }
+
+    // Before the page's first wind factor there is nothing to withhold, and the offline link stays.
+    WindMapPage fresh{OnLineWindMap()};
+    fresh.callsLost();
+    EXPECT_EQ(fresh.verdict, Verdict::Awaited);
+    fresh.take(validFactor);
+    EXPECT_EQ(fresh.verdict, Verdict::Invalid);
+    fresh.take(position);
+    EXPECT_EQ(fresh.verdict, Verdict::Invalid);
+    fresh.take(season);
+    EXPECT_EQ(fresh.verdict, Verdict::Valid);
+}
+
 TEST(WindMapPage, MalformedCallChangesNothing)
 {
     for (const QByteArray& text : QByteArrayList{

@@ -101,6 +101,7 @@ Amf3::Value nested(int levels, Amf3::Value innermost = {})
 Amf3::Value withMembers(int count)
 {
     std::vector<Amf3::Member> members;
+    members.reserve(count);
     for (int i = 0; i < count; ++i)
         members.push_back({"m" + QString::number(i), {}});
     return Amf3::object("A", std::move(members));

@@ -4,10 +4,17 @@
 #include "support/FullDisk.h"
 #include "support/Testing.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace lorvane;
 
@@ -19,10 +26,84 @@ TEST(Files, OnlyOrdinaryFilesWithinTheLimitAreRead)
     putFile(folder.filePath("five"), "12345");
     ASSERT_EQ(mkfifo(qPrintable(folder.filePath("pipe")), 0600), 0);
 
-    EXPECT_EQ(Files::read(folder.filePath("five"), 5), "12345");
-    EXPECT_FALSE(Files::read(folder.filePath("five"), 4));
-    for (const QString& path : {folder.filePath("missing"), folder.filePath("pipe"), folder.path()})
-        EXPECT_FALSE(Files::read(path, 1 << 20)) << path;
+    const auto faultOf = [](const QString& path, qint64 maximumSize) { return Files::read(path, maximumSize).fault; };
+    EXPECT_EQ(Files::read(folder.filePath("five"), 5).content, "12345");
+    EXPECT_EQ(faultOf(folder.filePath("five"), 5), Files::ReadFault::None);
+    EXPECT_EQ(faultOf(folder.filePath("five"), 4), Files::ReadFault::TooLarge);
+    EXPECT_EQ(faultOf(folder.filePath("missing"), 5), Files::ReadFault::Missing);
+    for (const QString& path : {folder.filePath("pipe"), folder.path()})
+        EXPECT_EQ(faultOf(path, 1 << 20), Files::ReadFault::Unreadable) << path;
+}
+
+TEST(Files, AReadNeverWaitsOnAPipeThatTakesTheFilesPlace)
+{
+    // A pipe takes the file's place and gives it back, again and again, while the file is read.
+    const QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("store"));
+    putFile(folder.filePath("store"), "12345");
+    std::atomic<bool> isReading = true;
+    std::thread swapping([&] {
+        const QByteArray file = path + ".file";
+        const QByteArray pipe = path + ".pipe";
+        while (isReading) {
+            close(open(file.constData(), O_WRONLY | O_CREAT, 0600));
+            rename(file.constData(), path.constData());
+            mkfifo(pipe.constData(), 0600);
+            rename(pipe.constData(), path.constData());
+        }
+    });
+    EXPECT_TRUE(finishesSoon([path = QFile::decodeName(path)] {
+        for (int read = 0; read < 20'000; ++read)
+            EXPECT_NE(Files::read(path, 5).fault, Files::ReadFault::Missing);
+    }));
+    isReading = false;
+    swapping.join();
+}
+
+TEST(Files, AWriteReplacesNothingButAnOrdinaryFileAlsoThroughALink)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    const QString ordinary = folder.filePath("ordinary");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
+    putFile(ordinary, "old");
+    ASSERT_TRUE(QFile::link(pipe, folder.filePath("to pipe")) && QFile::link(ordinary, folder.filePath("to ordinary")));
+
+    for (const QString& path : {pipe, folder.filePath("to pipe"), folder.path()}) {
+        const auto result = Files::write(path, "new");
+        EXPECT_FALSE(result.succeeded) << path;
+        EXPECT_FALSE(result.reason.isEmpty()) << path;
+    }
+    struct stat status = {};
+    EXPECT_TRUE(lstat(qPrintable(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+
+    ASSERT_TRUE(Files::write(folder.filePath("to ordinary"), "new").succeeded);
+    EXPECT_EQ(fileContent(ordinary), "new");
+    EXPECT_TRUE(QFileInfo(folder.filePath("to ordinary")).isSymLink());
+}
+
+TEST(Files, TheCopiesThatKilledWritesLeftAreRemovedOnlyWhenAsked)
+{
+    const QTemporaryDir folder;
+    const auto leave = [&](const QString& name, int ageInSeconds) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(1000, 'x')) == 1000 && file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageInSeconds), QFile::FileModificationTime));
+    };
+    leave("store.AbcDef", 3600);
+    leave("store.xYz012", 7200);
+    leave("store.GhiJkl", 0); // Another instance may be writing it now.
+    leave("store.Mno", 3600);
+    leave("store.Pqr-st", 3600);
+    leave("other.AbcDef", 3600);
+
+    // Beside a file that the user names, such a name may be the user's own.
+    ASSERT_TRUE(Files::write(folder.filePath("store"), "new").succeeded);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 7);
+
+    Files::removeLeftoversOf(folder.filePath("store"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"other.AbcDef", "store", "store.GhiJkl", "store.Mno", "store.Pqr-st"}));
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileWholeAndGivesAReason)

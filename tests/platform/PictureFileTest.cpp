@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 
 #include "harness/ScriptedPlatform.h"
+#include "support/PictureFiles.h"
 #include "support/Testing.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QtEndian>
 
 using namespace lorvane;
+using namespace lorvane::PictureFiles;
 
 namespace {
 
@@ -30,49 +32,55 @@ QByteArray photograph(QSize size)
                        "ffe1 0024 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00060000 00000000 ffd9"));
 }
 
-QByteArray gifFile()
+/// A few colours in every shade of alpha, so that each pixel differs from its neighbours.
+QImage colourful(QSize size)
 {
-    return QByteArray::fromHex(
-        "474946383961 0200 0200 800000 ff0000 ffffff 2c 0000 0000 0200 0200 00 02 03 040005 00 3b");
-}
-
-quint32 crc32Of(QByteArrayView bytes)
-{
-    quint32 crc = ~0U;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (0xEDB88320 & (0U - (crc & 1)));
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 37 % 256, y * 59 % 256, (x + y) * 23 % 256, (x * y * 11 + 40) % 256));
     }
-    return ~crc;
+    return image;
 }
 
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+/// Qt writes no interlaced PNG. Each of the seven passes holds the pixels of every few rows and columns.
+QByteArray interlacedPng(const QImage& image)
 {
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(data.size()), chunk.data());
-    chunk += type + data + QByteArray(4, '\0');
-    qToBigEndian(crc32Of(QByteArrayView(chunk).sliced(4, 4 + data.size())), chunk.end() - 4);
-    return chunk;
-}
-
-enum class PngRows { None, EightBit, SixteenBit };
-
-/// Transparent black in RGBA, which Qt decodes at four bytes a pixel, or eight for 16-bit colour. Without rows, only a
-/// header.
-QByteArray blankPng(QSize size, PngRows rows = PngRows::EightBit)
-{
-    const int bits = rows == PngRows::SixteenBit ? 16 : 8;
+    constexpr std::array<int, 7> FirstColumn{0, 4, 0, 2, 0, 1, 0}, FirstRow{0, 0, 4, 0, 2, 0, 1};
+    constexpr std::array<int, 7> ColumnStep{8, 8, 4, 4, 2, 2, 1}, RowStep{8, 8, 8, 4, 4, 2, 2};
+    QByteArray rows;
+    for (std::size_t pass = 0; pass < FirstColumn.size(); ++pass) {
+        if (FirstColumn[pass] >= image.width())
+            continue;
+        for (int y = FirstRow[pass]; y < image.height(); y += RowStep[pass]) {
+            rows += '\0';
+            for (int x = FirstColumn[pass]; x < image.width(); x += ColumnStep[pass]) {
+                const QRgb pixel = image.pixel(x, y);
+                rows.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel)));
+            }
+        }
+    }
     QByteArray header(13, '\0');
-    qToBigEndian(quint32(size.width()), header.data());
-    qToBigEndian(quint32(size.height()), header.data() + 4);
-    header[8] = char(bits);
-    header[9] = 6;
-    // Each row is a filter byte and its pixels.
-    const qsizetype rowBytes = 1 + bits / 2 * qsizetype(size.width());
-    const QByteArray pixels =
-        rows == PngRows::None ? "" : qCompress(QByteArray(rowBytes * size.height(), '\0'), 9).sliced(4);
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
+    qToBigEndian(quint32(image.width()), header.data());
+    qToBigEndian(quint32(image.height()), header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    header[12] = 1;
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(rows).sliced(4))
+           + pngChunk("IEND", {});
+}
+
+/// After its frame, a segment whose content is a frame of `size`. A reading that took a length after the stuffed zero
+/// before it would land in its content and take that frame for the picture's.
+QByteArray withFalseFrame(QByteArray jpeg, QSize size)
+{
+    QByteArray frame = QByteArray::fromHex("ffc0 0011 08 0000 0000 03 012200 021101 031101");
+    qToBigEndian(quint16(size.height()), frame.data() + 5);
+    qToBigEndian(quint16(size.width()), frame.data() + 7);
+    QByteArray segment = QByteArray::fromHex("ff00 0006 ffe2 0000") + frame;
+    qToBigEndian(quint16(segment.size() - 6), segment.data() + 6);
+    const qsizetype at = jpeg.indexOf("\xFF\xC0");
+    return jpeg.insert(at + 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2), segment);
 }
 
 class PictureFiles : public testing::Test
@@ -113,13 +121,83 @@ TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
         EXPECT_EQ(load(pictureFile(size, "png")).value().size(), loaded) << size.width();
 }
 
+TEST_F(PictureFiles, EveryKindOfFileGivesThePixelsThatQtReadsInIt)
+{
+    const QImage image = colourful({29, 13});
+    const std::vector<std::tuple<const char*, QByteArray, int>> cases{
+        {"RGBA PNG", written(image, "png"), 1},
+        {"RGB PNG", written(image.convertToFormat(QImage::Format_RGB32), "png"), 0},
+        {"16-bit RGBA PNG", written(image.convertToFormat(QImage::Format_RGBA64), "png"), 1},
+        {"grey PNG", written(image.convertToFormat(QImage::Format_Grayscale8), "png"), 0},
+        {"16-bit grey PNG", written(image.convertToFormat(QImage::Format_Grayscale16), "png"), 0},
+        {"palette PNG", written(image.convertToFormat(QImage::Format_Indexed8), "png"), 1},
+        {"1-bit PNG", written(image.convertToFormat(QImage::Format_Mono), "png"), 0},
+        {"interlaced PNG", interlacedPng(image), 0},
+        {"JPEG", written(image, "jpeg"), 2},
+        {"progressive JPEG", written(image, "jpeg", true), 2},
+        {"grey JPEG", written(image.convertToFormat(QImage::Format_Grayscale8), "jpeg"), 2},
+    };
+    for (const auto& [what, content, tolerance] : cases) {
+        const QImage loaded = load(content).value_or(Picture(QImage())).bitmap();
+        const QImage expected = QImage::fromData(content).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(loaded.size(), expected.size()) << what;
+        int largestDifference = 0;
+        for (int y = 0; y < loaded.height(); ++y) {
+            for (int x = 0; x < loaded.width(); ++x) {
+                // Scaling averages premultiplied colour, which is what a faint pixel shows.
+                const QRgb mine = qPremultiply(loaded.pixel(x, y));
+                const QRgb qts = qPremultiply(expected.pixel(x, y));
+                for (const int shift : {0, 8, 16, 24}) {
+                    const int difference = int(mine >> shift & 0xFF) - int(qts >> shift & 0xFF);
+                    largestDifference = std::max(largestDifference, std::abs(difference));
+                }
+            }
+        }
+        EXPECT_LE(largestDifference, tolerance) << what;
+    }
+
+    // Scaled as they come, the passes of an interlaced file still fall into place.
+    QImage halves(3200, 40, QImage::Format_ARGB32);
+    halves.fill(Qt::white);
+    QPainter(&halves).fillRect(0, 0, 1600, 40, Qt::red);
+    EXPECT_EQ(load(interlacedPng(halves)).value_or(Picture(QImage())).bitmap(),
+              halves.scaled(1600, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+TEST_F(PictureFiles, AJpegIsAsLargeAsItsDecoderReadsIt)
+{
+    const std::optional<Picture> small = load(withFalseFrame(written(colourful({8, 8}), "jpeg"), {1600, 1600}));
+    EXPECT_EQ(small ? small->size() : QSizeF(), QSizeF(8, 8));
+    const PictureFile::Loaded large = loadedFrom(withFalseFrame(claimingJpeg({30'000, 30'000}, false), {16, 16}));
+    EXPECT_TRUE(std::holds_alternative<PictureFile::Fault>(large)
+                && std::get<PictureFile::Fault>(large) == PictureFile::Fault::TooLarge);
+}
+
+TEST_F(PictureFiles, TextInAFileIsNeitherReadNorKept)
+{
+    QByteArray png = pictureFile({30, 20}, "png");
+    const QByteArray text = qCompress(QByteArray(1 << 20, 'a')).sliced(4);
+    png.insert(33, pngChunk("zTXt", QByteArray("Comment\0\0", 9) + text) + pngChunk("tEXt", "Title\0Logo"));
+    QByteArray jpeg = pictureFile({30, 20}, "jpeg");
+    jpeg.insert(2, QByteArray::fromHex("fffe 0006") + "Logo");
+    for (const QByteArray& file : {png, jpeg}) {
+        ASSERT_FALSE(QImage::fromData(file).textKeys().isEmpty());
+        const std::optional<Picture> picture = load(file);
+        EXPECT_EQ(picture ? picture->bitmap().textKeys() : QStringList{"none"}, QStringList());
+    }
+}
+
 TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
 {
-    // An A4 page at 600 dpi is 35 megapixels; at 420 dpi in 16-bit colour, 17 megapixels take as much memory.
+    // An A4 page at 600 dpi is 35 megapixels.
+    QImage greyScan(4960, 7016, QImage::Format_Grayscale8);
+    greyScan.fill(200);
     const std::vector<std::tuple<const char*, QByteArray, QSizeF>> cases{
-        {"PNG", blankPng({5000, 7100}), {1126, 1600}},
-        {"GIF", gifFile().replace(6, 4, QByteArray::fromHex("8813 bc1b")), {1126, 1600}},
-        {"16-bit PNG", blankPng({3500, 4950}, PngRows::SixteenBit), {1131, 1600}},
+        {"grey PNG", written(greyScan, "png"), {1131, 1600}},
+        {"RGBA PNG", blankPng({5000, 7100}), {1126, 1600}},
+        {"16-bit PNG", blankPng({4960, 7016}, PngRows::SixteenBit), {1131, 1600}},
+        {"GIF", gifFile({4000, 6000}), {1066, 1600}},
+        {"progressive JPEG of a 24-megapixel camera", claimingJpeg({6000, 4000}, true), {1600, 1066}},
     };
     for (const auto& [what, content, size] : cases) {
         const auto picture = load(content);
@@ -130,18 +208,25 @@ TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
 TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
 {
     using enum PictureFile::Fault;
-    QByteArray enormousJpeg = pictureFile({16, 16}, "jpeg");
-    enormousJpeg.replace(enormousJpeg.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("7530 7530"));
+    QByteArray damagedPng = pictureFile({400, 300}, "png");
+    damagedPng[damagedPng.indexOf("IDAT") + 40] ^= 0x10;
     const std::vector<std::tuple<const char*, QByteArray, PictureFile::Fault>> cases{
         {"empty", {}, Unreadable},
         {"text", "my signature", Unreadable},
         {"another format", pictureFile({16, 16}, "bmp"), Unreadable},
         {"short JPEG", photograph({400, 300}).chopped(200), Unreadable},
         {"short PNG", pictureFile({400, 300}, "png").chopped(200), Unreadable},
+        {"damaged PNG", damagedPng, Unreadable},
         {"short GIF", gifFile().chopped(3), Unreadable},
-        {"enormous JPEG", enormousJpeg, TooLarge},
+        {"enormous JPEG", claimingJpeg({30'000, 30'000}, false), TooLarge},
         {"enormous PNG", blankPng({11'000, 10'001}, PngRows::None), TooLarge},
-        {"enormous GIF", gifFile().replace(6, 4, "\xFF\xFF\xFF\xFF"), TooLarge},
+        {"PNG wider than any JPEG", blankPng({70'000, 10}, PngRows::None), TooLarge},
+        {"enormous GIF", gifFile({65'535, 65'535}), TooLarge},
+        {"GIF of a huge screen", gifFile({10'000, 11'000}), TooLarge},
+        {"GIF whose file and screen are too large together", gifFile({4000, 6000}) + QByteArray(5 << 20, '\0'),
+         TooLarge},
+        {"progressive JPEG of 110 megapixels", claimingJpeg({10'000, 11'000}, true), TooLarge},
+        {"progressive JPEG of 24 megapixels in full colour", claimingJpeg({6000, 4000}, true, 0x11), TooLarge},
         {"enormous file", QByteArray((64 << 20) + 1, '\0'), TooLarge},
     };
     for (const auto& [what, content, fault] : cases) {

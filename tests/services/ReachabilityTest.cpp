@@ -1,9 +1,11 @@
 #include "platform/HttpRequest.h"
 #include "platform/ReachabilityMonitor.h"
+#include "support/LoadWatch.h"
 #include "support/StandInServer.h"
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace lorvane {
 namespace {
@@ -45,6 +47,24 @@ TEST(Reachability, AnythingElseIsUnavailable)
 
     const StandInServer silent;
     EXPECT_THAT(reportsOn(silent.origin(), 100ms), ElementsAre("Service.unavailable"));
+}
+
+TEST(Reachability, HostThatSendsAnEndlessOrSlowHeadIsUnavailableWithoutHoldingUpTheScreen)
+{
+    const StandInServerThread endless(
+        answerEndlessly("HTTP/1.1 200 OK\r\n", "X-Padding: " + QByteArray(64 << 10, 'a') + "\r\n"));
+    const StandInServer slow([](const QString& /*target*/, QTcpSocket& client) {
+        client.write("HTTP/1.1 200 OK\r\n");
+        auto* drip = new QTimer(&client);
+        drip->callOnTimeout(&client, [&client] { client.write("X: a\r\n"); });
+        drip->start(20ms);
+    });
+    for (const QString& host : {endless.origin(), slow.origin()}) {
+        const LoadWatch watch;
+        EXPECT_THAT(reportsOn(host, 1s), ElementsAre("Service.unavailable"));
+        EXPECT_LT(watch.longestStall(), 250ms);
+        EXPECT_LT(watch.growth(), 32 << 20);
+    }
 }
 
 } // namespace

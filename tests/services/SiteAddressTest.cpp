@@ -1,7 +1,9 @@
 #include "model/WindFactor.h"
 #include "services/xml/Geocoder.h"
+#include "support/LoadWatch.h"
 #include "support/StandInServer.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTcpSocket>
@@ -113,6 +115,68 @@ TEST(Geocoder, AnswersThatAreNotPlainXmlAreFaults)
     EXPECT_TRUE(endsInFault());
 }
 
+QByteArray gzipped(const QByteArray& content)
+{
+    QProcess gzip;
+    gzip.start("gzip", {"-c", "-n"});
+    gzip.write(content);
+    gzip.closeWriteChannel();
+    EXPECT_TRUE(gzip.waitForFinished());
+    return gzip.readAllStandardOutput();
+}
+
+QByteArray chunked(const QByteArray& content, qsizetype size)
+{
+    QByteArray framed;
+    for (qsizetype at = 0; at < content.size(); at += size) {
+        const QByteArray chunk = content.mid(at, size);
+        framed += QByteArray::number(chunk.size(), 16) + ";note=1\r\n" + chunk + "\r\n";
+    }
+    return framed + "0\r\nX-Trailer: 1\r\n\r\n";
+}
+
+TEST(Geocoder, ReadsAnAnswerInEachFormThatServersSend)
+{
+    const auto raw = [](const QByteArray& answer) {
+        return [answer](const QString& /*target*/, QTcpSocket& client) {
+            client.write(answer);
+            client.disconnectFromHost();
+        };
+    };
+    const std::vector<StandInServer::Handler> forms{
+        raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(OnePlace, 7)),
+        raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
+            + chunked(gzipped(OnePlace), 100)),
+        raw("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\n\n" + OnePlace),
+        [](const QString& target, QTcpSocket& client) {
+            const QByteArray next = target.startsWith("/maps") ? "/moved" : "/moved/again";
+            if (target.startsWith("/moved/again"))
+                answerWith(OnePlace)(target, client);
+            else
+                answerWith("", 307, "Location: " + next + "?latlng=1\r\n")(target, client);
+        },
+    };
+    StandInGeocoder service;
+    for (const auto& form : forms) {
+        service.handler = form;
+        EXPECT_FALSE(endsInFault()) << service.requests.join(' ');
+    }
+
+    const std::vector<StandInServer::Handler> broken{
+        raw("HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n" + OnePlace),
+        raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(OnePlace, 7).first(100)),
+        raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" + OnePlace),
+        raw("HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\n" + OnePlace),
+        raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + gzipped(OnePlace + QByteArray(2 << 20, ' '))),
+        raw("SMTP ready\r\n\r\n" + OnePlace),
+        answerWith("", 302, "Location: /maps/api/geocode/xml\r\n"),
+    };
+    for (const auto& answer : broken) {
+        service.handler = answer;
+        EXPECT_TRUE(endsInFault());
+    }
+}
+
 TEST(Geocoder, GivesUpOnAnAnswerThatIsTooLargeOrNeverEnds)
 {
     StandInGeocoder service(answerWith(OnePlace));
@@ -135,6 +199,24 @@ TEST(Geocoder, GivesUpOnAnAnswerThatIsTooLargeOrNeverEnds)
         drip->start(20ms);
     };
     EXPECT_TRUE(endsInFault({.time = 300ms}));
+}
+
+TEST(Geocoder, GivesUpOnAnEndlessHeadBeforeItHoldsMuch)
+{
+    const QByteArray line(64 << 10, 'a');
+    const std::vector<std::pair<QByteArray, QByteArray>> heads{
+        {"HTTP/1.1 200 OK\r\n", "X-Padding: " + line + "\r\n"},
+        {"HTTP/1.1 200 OK\r\nX-Padding: ", line},
+        {"HTTP/1.1 200 OK\r\n", QByteArray("X: a\r\n").repeated(10'000)},
+        {"HTTP/1.1 200 ", line},
+        {"", "HTTP/1.1 100 Continue\r\n\r\n"},
+    };
+    for (const auto& [start, repeated] : heads) {
+        const StandInGeocoder service(answerEndlessly(start, repeated));
+        const LoadWatch watch;
+        EXPECT_TRUE(endsInFault({.time = 3s})) << repeated.left(40).toStdString();
+        EXPECT_LT(watch.growth(), 32 << 20) << repeated.left(40).toStdString();
+    }
 }
 
 TEST(Geocoder, KeyReachesNoStrangerAndIsNotPrinted)

@@ -83,6 +83,27 @@ void StandInServer::serve(QTcpSocket* client)
         handler(target, *client);
 }
 
+StandInServerThread::StandInServerThread(StandInServer::Handler answer)
+{
+    _context.moveToThread(&_thread);
+    _thread.start();
+    QMetaObject::invokeMethod(
+        &_context,
+        [&] {
+            _server = std::make_unique<StandInServer>(std::move(answer));
+            _origin = _server->origin();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+StandInServerThread::~StandInServerThread()
+{
+    QMetaObject::invokeMethod(
+        &_context, [this] { _server.reset(); }, Qt::BlockingQueuedConnection);
+    _thread.quit();
+    _thread.wait();
+}
+
 StandInServer::Handler answerWith(const QByteArray& body, int status, const QByteArray& headers)
 {
     const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\n" + headers
@@ -90,6 +111,23 @@ StandInServer::Handler answerWith(const QByteArray& body, int status, const QByt
     return [answer](const QString& /*target*/, QTcpSocket& client) {
         client.write(answer);
         client.disconnectFromHost();
+    };
+}
+
+StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray& repeated)
+{
+    return [start, repeated](const QString& /*target*/, QTcpSocket& client) {
+        // A few ahead of the client, so that nothing piles up here. Over TLS the bytes wait in the encrypted buffer.
+        auto* tls = qobject_cast<QSslSocket*>(&client);
+        const auto topUp = [&client, tls, repeated] {
+            while (client.bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0) < 4 * repeated.size() + (64 << 10))
+                client.write(repeated);
+        };
+        QObject::connect(&client, &QTcpSocket::bytesWritten, &client, topUp);
+        if (tls)
+            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, &client, topUp);
+        client.write(start);
+        topUp();
     };
 }
 

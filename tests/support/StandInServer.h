@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTcpServer>
+#include <QThread>
 
 #include <functional>
 
@@ -38,8 +39,29 @@ private:
     std::unique_ptr<QTcpServer> _server;
 };
 
+/// A stand-in server on a thread of its own, which goes on serving while the test's thread is held up.
+class StandInServerThread
+{
+public:
+    explicit StandInServerThread(StandInServer::Handler answer);
+    ~StandInServerThread();
+    Q_DISABLE_COPY_MOVE(StandInServerThread)
+
+    QString origin() const { return _origin; }
+
+private:
+    QThread _thread;
+    QObject _context;
+    std::unique_ptr<StandInServer> _server;
+    QString _origin;
+};
+
 /// Answers any request alike, and closes the connection. Each line of `headers` ends with "\r\n".
 StandInServer::Handler answerWith(const QByteArray& body, int status = 200, const QByteArray& headers = {});
+
+/// Answers any request with `start`, and then with `repeated` again and again, as fast as the client takes it, for as
+/// long as it listens.
+StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray& repeated);
 
 /// A stand-in for the geocoding service, which the settings name for as long as it lives.
 class StandInGeocoder : public StandInServer

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <future>
+#include <thread>
+
 namespace lorvane {
 
 void putFile(const QString& path, const QByteArray& content)
@@ -32,6 +35,17 @@ bool eventually(const std::function<bool()>& condition)
         QTest::qWait(10);
     }
     return true;
+}
+
+bool finishesSoon(std::function<void()> work)
+{
+    auto finished = std::make_shared<std::promise<void>>();
+    auto isFinished = finished->get_future();
+    std::thread([work = std::move(work), finished] {
+        work();
+        finished->set_value();
+    }).detach();
+    return isFinished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
 }
 
 } // namespace lorvane

@@ -38,6 +38,10 @@ QByteArray fileContent(const QString& path);
 /// never needs.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
+/// Runs the work on a thread of its own. False if it has not finished after a time that even a busy machine never
+/// needs: then it is left waiting, so that a test fails where the code under test would hang.
+[[nodiscard]] bool finishesSoon(std::function<void()> work);
+
 /// Sets an environment variable for as long as it lives.
 class ScopedSetting
 {

@@ -6,6 +6,7 @@
 #include "views/Screen.h"
 #include "views/ViewNavigator.h"
 
+#include <QDir>
 #include <QLabel>
 
 using namespace lorvane;
@@ -94,6 +95,17 @@ TEST_F(FixedScreens, TheCompanyNameIsKeptAndReachesEveryNewRecord)
     ASSERT_TRUE(driver.choose("Birdcage") && driver.back() && driver.choose("Putlog"));
     EXPECT_EQ(static_cast<Screen&>(driver.screen()).record<Scaffold>()->customerCompany.get(), "Ŵyn, Scaffolding");
     EXPECT_THAT(Driver(platform).texts(), Contains("Ŵyn, Scaffolding"));
+}
+
+TEST_F(FixedScreens, ACompanyNameThatCannotBeKeptStillReachesTheRecords)
+{
+    ASSERT_TRUE(QDir().mkpath(platform.storage + "/preferences.ini"));
+    ASSERT_TRUE(driver.type("companyName", "Ŵyn Scaffolding") && driver.next() && agree() && driver.choose("Putlog"));
+    EXPECT_EQ(static_cast<Screen&>(driver.screen()).record<Scaffold>()->customerCompany.get(), "Ŵyn Scaffolding");
+
+    // The welcome screen is built anew on the way back, and still shows what was typed in this run.
+    ASSERT_TRUE(driver.home() && driver.next() && driver.choose("Putlog"));
+    EXPECT_EQ(static_cast<Screen&>(driver.screen()).record<Scaffold>()->customerCompany.get(), "Ŵyn Scaffolding");
 }
 
 TEST_F(FixedScreens, AboutOpensWebPagesAndNothingElse)

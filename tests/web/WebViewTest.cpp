@@ -61,20 +61,25 @@ TEST_F(WebViewTest, CallsArriveInOrderFromThePageAndFromItsOwnFrames)
     EXPECT_THAT(callsAfter("call('d')"), ElementsAre("d"));
 }
 
-TEST_F(WebViewTest, CallsPastTheEnginesNavigationLimitAllArriveInOrder)
+TEST_F(WebViewTest, EngineDropsNavigationsPastItsLimitAndTheViewSaysSo)
 {
-    // At once, and as a page does while the user drags its pin.
-    for (const auto& [count, send] :
-         {std::pair{500, "for (let i = 0; i < 500; i++) call(String(i))"},
-          {300,
-           "{ let i = 0; const t = setInterval(() => { call(String(i)); if (++i == 300) clearInterval(t) }, 10) }"}}) {
-        QStringList expected;
-        for (int i = 0; i < count; ++i)
-            expected << QString::number(i);
+    for (const auto& [flood, callsThatCome] :
+         {std::pair{"for (let i = 0; i < 500; i++) call(String(i))", 200},
+          {"for (let i = 0; i < 500; i++) location.href = '/?loop' + i", 0},
+          {"for (let i = 0; i < 500; i++) history.pushState(null, '', '/?state' + i)", 0}}) {
+        // Each in a page of its own, since the engine counts for each page.
+        WebView flooded(QUrl(site.origin() + "/"), pageCallMarker("Windows"));
+        QStringList noted;
+        QObject::connect(&flooded, &WebView::called, [&](const PageCall& call) { noted << call.method; });
+        QObject::connect(&flooded, &WebView::callsDropped, [&] { noted << "(dropped)"; });
+        flooded.show();
 
-        evaluate(loadedPageIn(view), QString(send) + "; 0");
-        EXPECT_TRUE(eventually([&] { return methods.size() >= expected.size(); })) << methods.size() << " of " << count;
-        EXPECT_EQ(std::exchange(methods, {}), expected) << send;
+        evaluate(loadedPageIn(flooded), QString(flood) + "; call('after')");
+        ASSERT_TRUE(eventually([&] { return noted.contains("(dropped)"); })) << flood << ": " << noted.join(' ');
+        QStringList expected;
+        for (int i = 0; i < callsThatCome; ++i)
+            expected << QString::number(i);
+        EXPECT_EQ(noted, expected << "(dropped)") << flood;
     }
 }
 

@@ -67,18 +67,6 @@ protected:
         ASSERT_TRUE(eventually([&] { return driver.texts() == QStringList{expected}; })) << script;
     }
 
-    /// Has the page call ten thousand times at once, ending with a choice of its own, and lets the test act while the
-    /// calls come. Counts those that reach the screen.
-    std::shared_ptr<int> flood()
-    {
-        QWebEnginePage& page = loadedPageIn(driver.screen());
-        auto received = std::make_shared<int>(0);
-        QObject::connect(driver.window().findChild<WebView*>(), &WebView::called, [received] { ++*received; });
-        evaluate(page, "setTimeout(() => { for (let i = 0; i < 9997; i++) i % 2 ? call('getWindFactor', i % 4 - 1) "
-                       ": call('getSiteLocation', i + ',' + i); choose('52.25,-1.5', 0, 27.46) }); 0");
-        return received;
-    }
-
     void awaitScreenAfterMap()
     {
         ASSERT_TRUE(eventually([&] { return driver.title() != OnlineMap; }));
@@ -163,18 +151,27 @@ TEST_F(WindMapViewTest, NavigationRowFollowsTheLatestWindFactor)
     EXPECT_EQ(std::tuple(record->windFactor, record->season, record->SiteAddress), std::tuple(25.3, std::nullopt, ""));
 }
 
-TEST_F(WindMapViewTest, TenThousandCallsAtOnceLeaveBackWorkingAndTheLastReportWins)
+TEST_F(WindMapViewTest, FloodWithholdsNextUntilThePageReportsTheSiteAgain)
 {
-    openMap();
-    const auto beforeBack = flood();
-    ASSERT_TRUE(eventually([&] { return *beforeBack > 0; }));
-    play("back");
-    EXPECT_EQ(driver.title(), Surroundings);
+    walkToSurroundings();
+    for (const QString flood : {"for (let i = 0; i < 10000; i++) call('getWindFactor', 31)",
+                                "for (let i = 0; i < 1000; i++) location.href = '/?loop' + i",
+                                "for (let i = 0; i < 1000; i++) history.pushState(null, '', '/?state' + i)"}) {
+        play("choose Sea");
+        report("choose('51.5,-0.25', 3, 24)", "Next");
+        // The engine drops the choice that follows the flood.
+        report(flood + "; choose('52.25,-1.5', 0, 27.46)", Plea);
+        if (!flood.contains("history")) {
+            play("back");
+            EXPECT_EQ(driver.title(), Surroundings);
+        }
+    }
 
-    play("choose Sea");
-    const auto received = flood();
-    ASSERT_TRUE(eventually([&] { return *received == 10'000; })) << *received << " calls came";
-    EXPECT_THAT(driver.texts(), ElementsAre("Next"));
+    // Once the engine takes the page's navigations again, some ten seconds after the flood began.
+    ASSERT_TRUE(eventually([&] {
+        evaluate(loadedPageIn(driver.screen()), "choose('52.25,-1.5', 0, 27.46)");
+        return driver.wait("Next", std::chrono::milliseconds(500));
+    }));
     const auto record = wind();
     play("next");
     awaitScreenAfterMap();
@@ -198,20 +195,51 @@ TEST_F(WindMapViewTest, EnterInThePageConfirmsNothingButEscapeGoesBack)
     EXPECT_EQ(driver.title(), Surroundings);
 }
 
-TEST_F(WindMapViewTest, TwoTapsOnNextOpenOneScreen)
+TEST_F(WindMapViewTest, SiteConfirmedAgainBeforeItsAddressCameGivesOneSheetAllOfTheLatestSite)
 {
-    openMap();
-    report("choose('51.5,-0.25', 3, 24)", "Next");
-    const auto record = wind();
-    const QSignalSpy notices(record.get(), &WindFactor::SITEADDRESS_LOADED);
-    const int before = depth();
+    const QString earlier = "51.5%2C-0.25";
+    const QString latest = "52.25%2C-1.5";
+    QMap<QString, QTcpSocket*> lookups;
+    geocoder.handler = [&](const QString& target, QTcpSocket& client) {
+        lookups[target.section("latlng=", 1).section('&', 0, 0)] = &client;
+    };
+    const auto answer = [&](const QString& position, const QByteArray& address) {
+        QTcpSocket& client = *lookups[position];
+        if (client.state() == QAbstractSocket::ConnectedState)
+            answerWith(geocoderAnswer({{address, "52", "-1"}}))({}, client);
+    };
 
-    stallLookups();
-    play("next,next");
-    EXPECT_EQ(driver.title(), OnlineMap);
-    answerLookups(2);
-    ASSERT_TRUE(eventually([&] { return notices.size() == 2; }));
-    EXPECT_EQ(depth(), before + 1);
+    for (const bool earlierAnswersLast : {false, true}) {
+        lookups.clear();
+        openMap();
+        const auto record = wind();
+        const int before = depth();
+        report("choose('51.5,-0.25', 3, 25)", "Next");
+        play("next");
+        ASSERT_TRUE(eventually([&] { return lookups.contains(earlier); }));
+        report("choose('52.25,-1.5', 1, 23.4)", "Next");
+        play("next");
+        ASSERT_TRUE(eventually([&] { return lookups.contains(latest); }));
+
+        // Each wait gives an answer time enough to land, if anything took it.
+        if (!earlierAnswersLast) {
+            answer(earlier, "Earlier Lane");
+            QTest::qWait(300);
+        }
+        answer(latest, "Latest Street");
+        awaitScreenAfterMap();
+        if (earlierAnswersLast) {
+            answer(earlier, "Earlier Lane");
+            QTest::qWait(300);
+        }
+
+        EXPECT_FALSE(driver.texts().filter("wind factor of 23.4").empty()) << driver.texts().join('\n');
+        EXPECT_THAT(driver.texts(), Contains("Latest Street"));
+        EXPECT_EQ(std::tuple(record->SiteAddress, record->latitude, record->season),
+                  std::tuple("Latest Street", 52.25, Season::Summer));
+        EXPECT_EQ(depth(), before + 1);
+        play("home");
+    }
 }
 
 TEST_F(WindMapViewTest, LookupThatEndsAfterTheUserHasLeftMovesNowhere)

@@ -7,6 +7,8 @@
 #include "Images/untied/GridScaffold.h"
 #include "Images/untied/Untied.h"
 
+#include <algorithm>
+
 namespace lorvane {
 
 using namespace kit;
@@ -51,15 +53,18 @@ void Putlog::build(Scene& scene) const
 {
     constexpr double FootTie = 0.24;
     const double height = top() + GridScaffold::RailPosts;
-    const int tieEvery = static_cast<int>(TieInterval / bayLength + 0.01);
+    // A bay longer than the interval has ties at every standard.
+    const int tieEvery = std::max(1, static_cast<int>(TieInterval / bayLength + 0.01));
     for (int frame = 0; frame <= bays; ++frame) {
         standard(scene, outer(frame, 0), height);
         coupler(scene, outer(frame, FootTie));
         // Ledger bracing runs from the foot of a standard up to a putlog of the first lift, which the wall holds.
         if (frame % 2 == 0 || frame == bays)
             GridScaffold::braceBetween(scene, outer(frame, 0.1), nearWall(frame, Lift + 0.18) + Out * 0.15);
-        for (double level = TieInterval; level <= top() && frame % tieEvery == 0; level += TieInterval)
-            tie(scene, frame, level);
+        if (frame % tieEvery == 0) {
+            for (int line = 1; line * TieInterval <= top(); ++line)
+                tie(scene, frame, line * TieInterval);
+        }
     }
     member(scene, outer(0, FootTie) - Out * D, outer(bays, FootTie) - Out * D);
 

@@ -1,12 +1,17 @@
 #include "complianceSheet/Screen/SharedSignOff.h"
 
 #include "Utilities/ViewUtility.h"
-#include "model/SiteDetails.h"
 #include "platform/PictureFile.h"
+#include "platform/SerialThread.h"
 
 namespace lorvane {
 
 using ViewUtility::BitmapToByteArray;
+
+SharedSignOff::SharedSignOff(QObject* parent)
+    : QObject(parent), _stored(std::make_shared<SiteDetails>(SiteDetails::Read().value_or(SiteDetails()))),
+      _writes(new SerialThread(this))
+{}
 
 void SharedSignOff::addBlock(SignatureBlock* block)
 {
@@ -20,18 +25,20 @@ void SharedSignOff::addBlock(SignatureBlock* block)
 
 void SharedSignOff::remember(const Signature& signOff, const QString& folder)
 {
-    SiteDetails::Write({
-        .membershipNo = signOff.MembershipNumberValue,
-        .contactNumber = signOff.ContractNoValue,
-        .client = signOff.ClientValue,
-        .companyName = signOff.CompanyValue,
-        .name = signOff.NameValue,
-        .position = signOff.PositionValue,
-        .siteRef = signOff.SiteReferenceValue,
-        .signature = BitmapToByteArray(signOff.SignValue),
-        .lastFileLocation = folder,
-        .checkerName = signOff.CheckerNameValue,
-        .checkerSignature = BitmapToByteArray(signOff.CheckerSignValue),
+    store([signOff, folder](SiteDetails& stored) {
+        stored = {
+            .membershipNo = signOff.MembershipNumberValue,
+            .contactNumber = signOff.ContractNoValue,
+            .client = signOff.ClientValue,
+            .companyName = signOff.CompanyValue,
+            .name = signOff.NameValue,
+            .position = signOff.PositionValue,
+            .siteRef = signOff.SiteReferenceValue,
+            .signature = BitmapToByteArray(signOff.SignValue),
+            .lastFileLocation = folder,
+            .checkerName = signOff.CheckerNameValue,
+            .checkerSignature = BitmapToByteArray(signOff.CheckerSignValue),
+        };
     });
 }
 
@@ -56,12 +63,19 @@ void SharedSignOff::pickPicture(SignatureBlock::PictureField field)
 
 void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture)
 {
-    SiteDetails stored = SiteDetails::Read().value_or(SiteDetails());
-    (field == &Signature::SignValue ? stored.signature : stored.checkerSignature) = BitmapToByteArray(picture);
-    SiteDetails::Write(stored);
-
     for (SignatureBlock* block : _signatureDetails)
         block->setPicture(field, picture);
+
+    const auto storedField = field == &Signature::SignValue ? &SiteDetails::signature : &SiteDetails::checkerSignature;
+    store([storedField, picture](SiteDetails& stored) { stored.*storedField = BitmapToByteArray(picture); });
+}
+
+void SharedSignOff::store(std::function<void(SiteDetails&)> change)
+{
+    _writes->start([stored = _stored, change = std::move(change)] {
+        change(*stored);
+        SiteDetails::Write(*stored);
+    });
 }
 
 } // namespace lorvane

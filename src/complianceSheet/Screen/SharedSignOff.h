@@ -1,14 +1,21 @@
 #pragma once
 
 #include "complianceSheet/Screen/SignatureBlock.h"
+#include "model/SiteDetails.h"
+
+#include <functional>
+#include <memory>
 
 namespace lorvane {
+
+class SerialThread;
 
 /// The one sign-off that the panels of all pages show, and what is remembered of it for the next sheet.
 class SharedSignOff : public QObject
 {
 public:
-    using QObject::QObject;
+    /// Reads the stored details, which from then on change only through this.
+    explicit SharedSignOff(QObject* parent);
 
     /// The block must live as long as this does.
     void addBlock(SignatureBlock* block);
@@ -16,19 +23,26 @@ public:
     bool includesChecker() const { return _includesChecker; }
 
     /// Replaces the stored details. The scaffold reference, the date and the notes belong to one sheet only.
-    static void remember(const Signature& signOff, const QString& folder);
+    void remember(const Signature& signOff, const QString& folder);
 
 private:
     void onChangeTextInput(SignatureBlock::TextField field, const QString& text);
     void onChangeShowCheckerSignature(bool ticked);
     void pickPicture(SignatureBlock::PictureField field);
-    /// Stores it at once, leaving the other stored details as they are.
+    /// Shows it at once, and stores it next, leaving the other stored details as they are.
     void setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture);
+    /// Changes the details as the writes before left them, and writes them, away from the screen's thread.
+    void store(std::function<void(SiteDetails&)> change);
 
     std::vector<SignatureBlock*> _signatureDetails;
     bool _includesChecker = false;
     /// A picked picture goes to the input that was tapped last.
     SignatureBlock::PictureField _pickedFor = nullptr;
+    /// Touched only by the writes, one at a time.
+    std::shared_ptr<SiteDetails> _stored;
+    /// Packing a photograph, and then the whole store with it, takes a couple of hundred milliseconds. The writes end
+    /// before the screen does, so the next screen reads what this one showed last.
+    SerialThread* _writes;
 };
 
 } // namespace lorvane

@@ -108,7 +108,7 @@ void VelkComplianceSheetView::onClickGeneratePDF()
     VelkComplianceSheetPDF writer(this);
     writer.callBackAfterSaved = [this](const QString& folder) {
         if (const SinglePage* first = _book->GetFirstPage())
-            SharedSignOff::remember(first->SignatureData, folder);
+            _signOff->remember(first->SignatureData, folder);
     };
     writer.GeneratePDF(_book.get());
 }

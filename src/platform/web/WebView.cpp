@@ -3,9 +3,11 @@
 #include "platform/WebAddress.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -17,6 +19,9 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <optional>
+#include <utility>
+
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
@@ -25,12 +30,57 @@ namespace lorvane {
 
 namespace {
 
+constexpr auto GlIntegration = "QT_XCB_GL_INTEGRATION";
+
+/// The process's environment, by name.
+QHash<QByteArray, QByteArray> environment()
+{
+    QHash<QByteArray, QByteArray> variables;
+    for (const QString& name : QProcessEnvironment::systemEnvironment().keys())
+        variables.insert(name.toLocal8Bit(), qgetenv(name.toLocal8Bit()));
+    return variables;
+}
+
+/// Puts the process's environment back as it was when this was made. Every program that Lorvane opens inherits it,
+/// and must find there neither what the engine is told nor what it sets for itself.
+class KeptEnvironment
+{
+public:
+    KeptEnvironment() : _given(environment()) {}
+    ~KeptEnvironment()
+    {
+        const auto now = environment();
+        for (auto variable = now.begin(); variable != now.end(); ++variable) {
+            if (!_given.contains(variable.key()))
+                qunsetenv(variable.key());
+        }
+        for (auto variable = _given.begin(); variable != _given.end(); ++variable) {
+            if (now.value(variable.key()) != variable.value() || !now.contains(variable.key()))
+                qputenv(variable.key(), variable.value());
+        }
+    }
+    Q_DISABLE_COPY_MOVE(KeptEnvironment)
+
+private:
+    QHash<QByteArray, QByteArray> _given;
+};
+
+/// The window system's drawing, held until it has read it. Only that one, since the window system takes other variables
+/// out of the environment on purpose.
+std::optional<QByteArray>& heldGlIntegration()
+{
+    static std::optional<QByteArray> given;
+    return given;
+}
+
 /// A view that draws through the GPU makes Qt close the window and open a new one around it. And merely linking the
 /// engine would load the graphics driver at every start, which costs offline users too some 60 MB.
 void drawWithoutGpu()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (qEnvironmentVariableIsSet(GlIntegration))
+        heldGlIntegration() = qgetenv(GlIntegration);
+    qputenv(GlIntegration, "none");
 
     // Qt takes that for a fault, and says so outside any logging category.
     static const QtMessageHandler print =
@@ -49,20 +99,41 @@ void prepareEngine()
 
     drawWithoutGpu();
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+}
+Q_CONSTRUCTOR_FUNCTION(prepareEngine)
 
-    // Past some 200 navigations in ten seconds the engine would drop the rest unseen, and with them the page's calls:
-    // a page that reports while its pin is dragged gets there within seconds. This lifts only the engine's limits on
-    // how often a page navigates or changes its history. Calls are cancelled as they arrive, so even ten thousand at
-    // once leave the screen free.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-ipc-flooding-protection");
+/// Once the application object is made: the window system reads the setting at the end of its making, after the
+/// start-up functions such as this one.
+void putBackGlIntegrationWhenMade()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (const auto& given = heldGlIntegration())
+                qputenv(GlIntegration, *given);
+            else
+                qunsetenv(GlIntegration);
+        },
+        Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(putBackGlIntegrationWhenMade)
 
+/// The engine starts with the first profile. It reads what it must be told then and never again, and sets a variable
+/// of its own for the graphics driver.
+void startEngine()
+{
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+
+    const KeptEnvironment kept;
 #ifdef Q_OS_LINUX
     // The sandbox cannot be entered by root, and the engine would end the whole program over it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    const QWebEngineProfile first;
 }
-Q_CONSTRUCTOR_FUNCTION(prepareEngine)
 
 /// The engine reports navigations only to schemes that have a handler. Calls are cancelled before they get here.
 class CallSchemeHandler final : public QWebEngineUrlSchemeHandler
@@ -113,7 +184,13 @@ protected:
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    /// The engine's only word of the navigations that it drops.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
+                                  const QString& /*source*/) override
+    {
+        if (level == WarningMessageLevel && message.startsWith("Throttling navigation"))
+            emit _view->callsDropped();
+    }
 
 private:
     QUrl _site;
@@ -160,9 +237,10 @@ struct WebView::Engine
     EngineView view;
 };
 
-WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* parent)
-    : QWidget(parent), _engine(std::make_unique<Engine>(address, callMarker, this))
+WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* parent) : QWidget(parent)
 {
+    startEngine();
+    _engine = std::make_unique<Engine>(address, callMarker, this);
     QWebEngineView& view = _engine->view;
     view.setPage(&_engine->page);
     view.setContextMenuPolicy(Qt::PreventContextMenu);

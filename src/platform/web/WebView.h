@@ -26,6 +26,10 @@ public:
 signals:
     /// The receiver must not destroy the view at once.
     void called(const lorvane::PageCall& call);
+    /// The engine has dropped some of the page's calls, perhaps: past some 200 navigations and history changes of one
+    /// frame within ten seconds it drops the rest until those ten seconds are over, and says so once for each such
+    /// spell.
+    void callsDropped();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

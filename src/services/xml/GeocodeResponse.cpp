@@ -1,5 +1,7 @@
 #include "services/xml/GeocodeResponse.h"
 
+#include "platform/TextLength.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 namespace lorvane {
 
 namespace {
-
-/// Characters. A postal address takes a few hundred at most.
-constexpr qsizetype MaximumAddressLength = 1000;
 
 using Binding = std::pair<QStringView, std::function<void()>>;
 
@@ -44,14 +43,14 @@ GeocodeResponse_type::Result readResult(QXmlStreamReader& reader)
     return result;
 }
 
-/// Only entity tricks need a document type, and so an entity of the answer's own. Judged on what the parser reads, so
-/// that an encoding cannot hide either; the parser stops at the document type, before anything in it is used.
+/// Refuses any document type, since only a document type can declare the entities with which an answer would swell
+/// itself or reach into files; an entity that it does not declare is already a parse error. The check reads tokens as
+/// the parser does, so that no encoding hides a document type, and ends there, before any of its entities is used.
 bool isPlainXml(const QByteArray& xml)
 {
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+        if (reader.readNext() == QXmlStreamReader::DTD)
             return false;
     }
     return !reader.hasError();
@@ -70,8 +69,9 @@ std::optional<GeocodeResponse_type> readGeocodeResponse(const QByteArray& xml)
         readChildren(reader, {{u"status", textInto(response.status, reader)},
                               {u"result", [&] { response.result.push_back(readResult(reader)); }}});
     }
+    // A postal address takes a few hundred characters at most.
     const bool isAddressAbsurd = std::ranges::any_of(
-        response.result, [](const auto& result) { return result.formatted_address.size() > MaximumAddressLength; });
+        response.result, [](const auto& result) { return result.formatted_address.size() > TextLength::Maximum; });
     return isAddressAbsurd ? std::nullopt : std::optional(std::move(response));
 }
 

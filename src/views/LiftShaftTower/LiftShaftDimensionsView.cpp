@@ -10,9 +10,8 @@ using namespace SliderScales;
 
 LiftShaftDimensionsView::LiftShaftDimensionsView(const ScreenContext& context)
     : SliderView(context, "Select the tower dimensions"), _plan(*record<LiftShaftTower>()),
-      _length(
-          addSlider("Length", HSliderItemRenderer, lengths(), toMetres(_plan.length()), SliderGroup::EntryTaps::Move)),
-      _width(addSlider("Width", VSliderItemRenderer, widths(), toMetres(_plan.width()), SliderGroup::EntryTaps::Move))
+      _length(addSlider("Length", goingToTappedLabels(HSliderItemRenderer), lengths(), toMetres(_plan.length()))),
+      _width(addSlider("Width", goingToTappedLabels(VSliderItemRenderer), widths(), toMetres(_plan.width())))
 {
     setPicture(QuestionPictures::liftShaftPlan());
     addReadOut(_length->slider());

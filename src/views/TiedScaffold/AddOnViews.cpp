@@ -67,7 +67,7 @@ void ScaffoldAddOnsView::itemClicked(const QVariant& value)
     if (kind == ScaffoldAddOnType::None)
         nextView();
     else
-        setListOptions(GetUpdatedScaffoldAddOnOptions(_scaffoldAddOns, _scaffold->scaffoldType));
+        setListOptions(GetUpdatedScaffoldAddOnOptions(_scaffoldAddOns, _scaffold->scaffoldType), value);
 }
 
 void ScaffoldAddOnsView::nextView()

@@ -55,6 +55,10 @@ void WindMapView::openPage()
     auto* mapWebView =
         new WebView(_page.address(Settings::windMapHost(), _scaffold->height), pageCallMarker(Utility::getOS()));
     connect(mapWebView, &WebView::called, this, &WindMapView::takeCall);
+    connect(mapWebView, &WebView::callsDropped, this, [this] {
+        _page.callsLost();
+        _navGroup->showFor(_page.verdict);
+    });
     _mapContainer->layout()->addWidget(mapWebView);
 }
 

@@ -5,9 +5,11 @@
 #include "components/Label.h"
 #include "components/PushButton.h"
 #include "components/TextInput.h"
+#include "platform/Platform.h"
 #include "views/BarPictures.h"
 
 #include <QBoxLayout>
+#include <QHash>
 
 namespace lorvane {
 
@@ -18,16 +20,27 @@ bool termsAccepted()
     return UserPreference::Read().value_or(UserPreference()).agreeTermsAndConditions;
 }
 
-QLayout* companyNameField()
+/// What was typed in this run, by the folder where it would be kept. The settings may be unable to keep it, and the
+/// screen is built anew each time the user comes back to it.
+QHash<QString, QString>& typedInThisRun()
+{
+    static QHash<QString, QString> names;
+    return names;
+}
+
+QLayout* companyNameField(TextInput* input)
 {
     auto* label = new Label("Your company", TextStyle::strongText);
-    auto* input = new TextInput;
     input->setObjectName("companyName");
     input->setAccessibleName(label->text());
     input->setPlaceholderText("Printed on every sheet");
-    input->setText(Settings::companyName());
-    QObject::connect(input, &TextInput::textEdited,
-                     [](const QString& name) { Settings::setCompanyName(name.trimmed()); });
+    const QString folder = Platform::current().storageFolder();
+    input->setText(typedInThisRun().value(folder, Settings::companyName()));
+    QObject::connect(input, &TextInput::textEdited, [folder](const QString& name) {
+        const QString company = name.trimmed();
+        typedInThisRun().insert(folder, company);
+        Settings::setCompanyName(company);
+    });
 
     auto* field = new QVBoxLayout;
     field->setSpacing(4);
@@ -39,7 +52,8 @@ QLayout* companyNameField()
 } // namespace
 
 WelcomeView::WelcomeView(const ScreenContext& context)
-    : IllustratedView(context, "Welcome to the Velk:13 Lorvane", ShellPictures::guidanceCovers())
+    : IllustratedView(context, "Welcome to the Velk:13 Lorvane", ShellPictures::guidanceCovers()),
+      _companyName(new TextInput)
 {
     navigationContent = BarActions{};
     actionContent = BarActions{BarPictures::about([this] { navigator().pushView(ViewType::AboutView, {}); })};
@@ -56,7 +70,7 @@ WelcomeView::WelcomeView(const ScreenContext& context)
     column()->addWidget(new Label("Is your scaffold a standard design?", TextStyle::heading));
     column()->addWidget(new Label("Answer a few questions about a tube-and-fitting scaffold. If Velk:13 covers it, you "
                                   "get a compliance sheet to sign and save. If not, you will know to ask a designer."));
-    column()->addLayout(companyNameField());
+    column()->addLayout(companyNameField(_companyName));
     addButtons({start});
     column()->addWidget(terms);
 }
@@ -64,7 +78,7 @@ WelcomeView::WelcomeView(const ScreenContext& context)
 void WelcomeView::StartButton_clickHandler()
 {
     const auto scaffold = std::make_shared<Scaffold>();
-    scaffold->customerCompany = Settings::companyName();
+    scaffold->customerCompany = _companyName->text().trimmed();
     if (termsAccepted()) {
         navigator().pushView(ViewType::ScaffoldTypeView, scaffold);
     } else {

@@ -4,7 +4,7 @@ namespace lorvane {
 
 SliderQuestionView::SliderQuestionView(const ScreenContext& context, SliderQuestion question)
     : SliderView(context, question.title), _question(std::move(question)),
-      _group(addSlider(_question.name, _question.renderer, _question.stops, _question.start, _question.entryTaps))
+      _group(addSlider(_question.name, _question.renderer, _question.stops, _question.start))
 {
     const auto showPicture = [this] { setPicture(_question.picture(value())); };
     connect(_group->slider(), &Slider::valueChanged, this, showPicture);

@@ -13,7 +13,6 @@ struct SliderQuestion
     SliderStops stops;
     QVariant start;
     SliderItemRenderer renderer = VSliderItemRenderer;
-    SliderGroup::EntryTaps entryTaps = SliderGroup::EntryTaps::OnlyReport;
     QSize (*pictureSize)(QSize screen, SliderSizing::Ticks ticks);
     std::function<std::optional<Picture>(const QVariant& value)> picture;
     std::function<void(const QVariant& value)> store;

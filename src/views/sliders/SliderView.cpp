@@ -43,9 +43,9 @@ SliderView::SliderView(const ScreenContext& context, QString title)
 }
 
 SliderGroup* SliderView::addSlider(const QString& name, const SliderItemRenderer& renderer, const SliderStops& stops,
-                                   const QVariant& start, SliderGroup::EntryTaps entryTaps)
+                                   const QVariant& start)
 {
-    auto* group = new SliderGroup(name, renderer, entryTaps, this);
+    auto* group = new SliderGroup(name, renderer, this);
     group->setStops(stops);
     group->slider()->setValue(positionOf(stops, start));
     group->stackUnder(_footer);

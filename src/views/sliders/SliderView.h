@@ -24,8 +24,7 @@ protected:
 
     /// Starts at the stop that holds `start`, or else at the first.
     SliderGroup* addSlider(const QString& name, const SliderItemRenderer& renderer, const SliderStops& stops,
-                           const QVariant& start,
-                           SliderGroup::EntryTaps entryTaps = SliderGroup::EntryTaps::OnlyReport);
+                           const QVariant& start);
     /// Shows the slider's name and answer beside the button, since no picture states a figure.
     void addReadOut(const Slider* slider);
     void addNote(const QString& text);

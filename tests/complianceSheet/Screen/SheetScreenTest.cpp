@@ -8,12 +8,16 @@
 #include "harness/ScriptedPlatform.h"
 #include "model/MyDetails.h"
 #include "model/SiteDetails.h"
+#include "platform/PictureFile.h"
+#include "platform/SerialThread.h"
+#include "support/LoadWatch.h"
 #include "support/Testing.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -87,6 +91,7 @@ protected:
 
     void open(const QStringList& titles = {"One", "Two", "Three"})
     {
+        view.reset(); // In the application a sheet, and its writes, are long gone before the next sheet opens.
         book = std::make_shared<Book>();
         for (const QString& title : titles)
             book->addPage(SamplePage{title});
@@ -140,15 +145,38 @@ protected:
     {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::blue);
-        QString path = platform.scratchPath("picked.png");
+        QString path = platform.scratchPath(QString("picked %1x%2.png").arg(size.width()).arg(size.height()));
         image.save(path);
         return path;
+    }
+
+    /// Noise at the largest size that is kept: the slowest picture to pack.
+    static QImage photograph(quint32 seed)
+    {
+        QImage image(PictureFile::MaximumSide, PictureFile::MaximumSide * 3 / 4, QImage::Format_RGB32);
+        QRandomGenerator noise(seed);
+        for (int row = 0; row < image.height(); ++row)
+            noise.fillRange(reinterpret_cast<quint32*>(image.scanLine(row)), image.width());
+        return image;
+    }
+
+    /// The file loads away from the screen's thread: this waits for it.
+    bool answerDialog(const std::optional<QString>& path)
+    {
+        return platform.answerDialog(path) && eventually([&] { return !view->findChild<PictureFile::Loading*>(); });
+    }
+
+    /// The screen stores away from its thread: this waits for what it has stored so far.
+    void writesLand() const
+    {
+        for (SerialThread* writes : view->findChildren<SerialThread*>())
+            writes->waitForDone();
     }
 
     void pick(const QString& id, QSize size, int page = 0)
     {
         tap(id, page);
-        ASSERT_TRUE(platform.answerDialog(pictureFile(size)));
+        ASSERT_TRUE(answerDialog(pictureFile(size)));
     }
 
     std::vector<Signature> signOffs() const
@@ -237,6 +265,7 @@ TEST_F(SheetScreen, NoControlIsClippedOrCovered)
                     if (child->isHidden())
                         continue;
                     EXPECT_TRUE(group->rect().contains(child->geometry())) << size.width() << child->objectName();
+                    EXPECT_TRUE(child->rect().contains(child->contentsRect())) << size.width() << child->objectName();
                     EXPECT_FALSE(taken.intersects(child->geometry())) << size.width() << child->objectName();
                     taken += child->geometry();
                 }
@@ -337,12 +366,13 @@ TEST_F(SheetScreen, ANewSizeKeepsThePlaceEvenIfTheFocusIsElsewhere)
 TEST_F(SheetScreen, ASignatureIsSharedAndStoredAtOnceBesideTheOtherDetails)
 {
     SiteDetails::Write({.client = "Kept", .lastFileLocation = "/kept"});
+    open();
     tap("showCheckerSignature");
     tap("signImagePick", 1);
     EXPECT_EQ(platform.dialog.value().title, "Select an Image");
-    EXPECT_EQ(platform.dialog->filter, "Images (*.jpg *.gif *.png)");
+    EXPECT_EQ(platform.dialog->filter, "Images (*.jpg *.jpeg *.gif *.png)");
     resize(Portrait);
-    platform.answerDialog(pictureFile({30, 10}));
+    answerDialog(pictureFile({30, 10}));
     pick("signCheckerImage", {40, 10}, 2);
 
     const auto expectWidths = [&](int signature, int checker) {
@@ -352,6 +382,7 @@ TEST_F(SheetScreen, ASignatureIsSharedAndStoredAtOnceBesideTheOtherDetails)
             EXPECT_EQ(widthOf(control<PictureView>("signImage", page)->picture()), signature);
             EXPECT_EQ(widthOf(control<PictureView>("signCheckerImage", page)->picture()), checker);
         }
+        writesLand();
         const SiteDetails stored = SiteDetails::Read().value();
         EXPECT_EQ(widthOf(stored.signature), signature);
         EXPECT_EQ(widthOf(stored.checkerSignature), checker);
@@ -365,6 +396,42 @@ TEST_F(SheetScreen, ASignatureIsSharedAndStoredAtOnceBesideTheOtherDetails)
     expectWidths(0, 0);
 }
 
+TEST_F(SheetScreen, APhotographShowsWithoutHoldingTheScreenAndTheStoreEndsAsTheScreenDoes)
+{
+    // With two photographs stored, the whole sign-off is slowest to pack again.
+    SiteDetails::Write({.client = "Kept",
+                        .signature = ViewUtility::BitmapToByteArray(Picture(photograph(1))),
+                        .checkerSignature = ViewUtility::BitmapToByteArray(Picture(photograph(2)))});
+    const QString file = platform.scratchPath("photograph.png");
+    ASSERT_TRUE(photograph(3).save(file));
+    const auto pickPhotograph = [&] {
+        const LoadWatch watch;
+        tap("signImagePick");
+        ASSERT_TRUE(answerDialog(file));
+        EXPECT_EQ(widthOf(control<PictureView>("signImage")->picture()), PictureFile::MaximumSide);
+        // A frame or two, and more for a machine that is busy with other things.
+        EXPECT_LT(watch.longestStall(), std::chrono::milliseconds(100));
+    };
+    const auto stored = [&] {
+        view.reset();
+        return SiteDetails::Read().value();
+    };
+
+    // What is done straight after a pick comes after it in the store too.
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "cleared" : "saved");
+        open();
+        pickPhotograph();
+        if (cleared)
+            tap("signImageClear");
+        tap("pdfCreate");
+        ASSERT_TRUE(platform.answerDialog(platform.documents + "/sheet.pdf"));
+        const SiteDetails kept = stored();
+        EXPECT_EQ(widthOf(kept.signature), cleared ? 0 : PictureFile::MaximumSide);
+        EXPECT_EQ(kept.lastFileLocation, platform.documents);
+    }
+}
+
 TEST_F(SheetScreen, APickThatComesToNothingChangesNothing)
 {
     pick("signImage", {30, 10});
@@ -375,11 +442,11 @@ TEST_F(SheetScreen, APickThatComesToNothingChangesNothing)
 
     putFile(platform.scratchPath("bad.png"), "no picture");
     tap("signImage");
-    platform.answerDialog(platform.scratchPath("bad.png"));
+    answerDialog(platform.scratchPath("bad.png"));
     EXPECT_THAT(platform.messages, ElementsAre("\"bad.png\" could not be read as a picture."));
     QImage(12'000, 10'000, QImage::Format_Mono).save(platform.scratchPath("huge.png"));
     tap("signImage");
-    platform.answerDialog(platform.scratchPath("huge.png"));
+    answerDialog(platform.scratchPath("huge.png"));
     EXPECT_EQ(platform.messages.value(1), "\"huge.png\" is too large a picture to be added.");
 
     platform.grantsStorage = false;
@@ -395,6 +462,27 @@ TEST_F(SheetScreen, APickThatComesToNothingChangesNothing)
     EXPECT_EQ(widthOf(SiteDetails::Read()->signature), 30);
 }
 
+TEST_F(SheetScreen, APictureLoadsWhileTheScreenGoesOnAndOnlyTheLastPickLands)
+{
+    const QString page = platform.scratchPath("page.png");
+    QImage(10'000, 10'000, QImage::Format_Mono).save(page);
+    tap("signImagePick");
+    ASSERT_TRUE(platform.answerDialog(page));
+    EXPECT_FALSE(control<PictureView>("signImage")->picture());
+    pick("signImagePick", {30, 10});
+    EXPECT_EQ(widthOf(control<PictureView>("signImage")->picture()), 30);
+
+    // A screen that has gone gets nothing, and the next pick comes after the one it stopped.
+    tap("signImagePick");
+    ASSERT_TRUE(platform.answerDialog(page));
+    open();
+    tap("addMyCompanyLogoLabel");
+    ASSERT_TRUE(answerDialog(pictureFile({20, 10})));
+    writesLand();
+    EXPECT_EQ(widthOf(MyDetails::Read().CompanyLogo), 20);
+    EXPECT_EQ(widthOf(SiteDetails::Read()->signature), 30);
+}
+
 TEST_F(SheetScreen, TheLogoIsPickedReplacedRememberedAndCleared)
 {
     MyDetails::Write({"not a picture"});
@@ -407,6 +495,7 @@ TEST_F(SheetScreen, TheLogoIsPickedReplacedRememberedAndCleared)
     open();
     EXPECT_EQ(control("MyCompanyLogoImage")->size(), QSize(70, 70));
     tap("deleteMyCompanyLogoLabel");
+    writesLand();
     EXPECT_FALSE(MyDetails::Read().CompanyLogo);
     EXPECT_TRUE(control("addMyCompanyLogoLabel")->isVisible());
     EXPECT_FALSE(control("deleteMyCompanyLogoLabel")->isVisible());
@@ -426,6 +515,7 @@ TEST_F(SheetScreen, OnlyACompletedSaveIsRemembered)
     platform.answerDialog(std::nullopt);
     tap("pdfCreate");
     platform.answerDialog(platform.scratchPath("missing/sheet.pdf"));
+    writesLand();
     EXPECT_TRUE(SiteDetails::Read() == SiteDetails());
 
     tap("showCheckerSignature");
@@ -434,6 +524,7 @@ TEST_F(SheetScreen, OnlyACompletedSaveIsRemembered)
     EXPECT_FALSE(book->IncludeCheckerSignature);
     EXPECT_FALSE(book->MyCompanyLogo);
     platform.answerDialog(platform.documents + "/sheet.pdf");
+    writesLand();
     EXPECT_TRUE(SiteDetails::Read()
                 == (SiteDetails{.membershipNo = "signMembership",
                                 .contactNumber = "signContractNo",

@@ -3,6 +3,8 @@
 #include "components/Slider.h"
 #include "components/Tappable.h"
 #include "platform/HttpRequest.h"
+#include "platform/PictureFile.h"
+#include "platform/SerialThread.h"
 #include "views/ViewNavigator.h"
 
 #include <QFileInfo>
@@ -231,6 +233,12 @@ void Driver::settle()
     // A user takes longer over the questions than a reachability probe does, which ends by itself within 3 s.
     while (qApp->findChild<HttpRequest*>(QString(), Qt::FindDirectChildrenOnly))
         QTest::qWait(1);
+    // Nor does a user tap on while a picked picture loads.
+    while (_window.findChild<PictureFile::Loading*>())
+        QTest::qWait(1);
+    // And what the screen stores has landed before anyone looks.
+    for (SerialThread* writes : _window.findChildren<SerialThread*>())
+        writes->waitForDone();
 
     // One round's layouts ask for the next round's, and the last for the painting.
     constexpr int Rounds = 4;

@@ -1,0 +1,411 @@
+#include "platform/PictureDecoding.h"
+
+#include <QtEndian>
+
+#include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+#include <png.h>
+
+#include <array>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE.
+#include <cstring>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace lorvane::PictureFile {
+
+namespace {
+
+constexpr int Channels = 4;
+
+/// Averages a picture into a smaller one as its rows of 8-bit RGBA come, in premultiplied colour. Rows in order need
+/// the sums of one row of the smaller picture; rows in any order, as an interlaced file's passes bring them, need the
+/// sums of all of it.
+class Shrinker
+{
+public:
+    Shrinker(QSize source, QSize target, bool rowsInOrder)
+        // A larger picture would leave some of its pixels with nothing to average.
+        : _source(source), _target(target.boundedTo(source)), _rowsInOrder(rowsInOrder),
+          _columnStarts(starts(source.width(), _target.width())), _rowStarts(starts(source.height(), _target.height())),
+          _sums(std::size_t(Channels) * _target.width() * (rowsInOrder ? 1 : _target.height())),
+          _image(_target, QImage::Format_ARGB32_Premultiplied)
+    {}
+
+    /// `count` pixels, not premultiplied, from (x, y) rightwards, each `step` pixels from the one before.
+    void add(int y, int x, int step, const uchar* rgba, int count)
+    {
+        const int row = targetIndex(y, _source.height(), _target.height());
+        if (_rowsInOrder && row != _pendingRow) {
+            if (_pendingRow >= 0)
+                finishRow(_pendingRow);
+            _pendingRow = row;
+        }
+        quint32* sums = _sums.data() + std::size_t(Channels) * _target.width() * (_rowsInOrder ? 0 : row);
+        int column = targetIndex(x, _source.width(), _target.width());
+        for (int index = 0; index < count; ++index, x += step, rgba += Channels) {
+            while (x >= _columnStarts[column + 1])
+                ++column;
+            const quint32 alpha = rgba[3];
+            quint32* sum = sums + std::size_t(Channels) * column;
+            for (int channel = 0; channel < 3; ++channel)
+                sum[channel] += alpha == 0xFF ? rgba[channel] : (rgba[channel] * alpha + 127) / 255;
+            sum[3] += alpha;
+        }
+    }
+
+    /// Not premultiplied.
+    QImage result()
+    {
+        if (!_rowsInOrder) {
+            for (int row = 0; row < _target.height(); ++row)
+                finishRow(row);
+        } else if (_pendingRow >= 0) {
+            finishRow(_pendingRow);
+        }
+        _image.convertTo(QImage::Format_ARGB32);
+        return std::move(_image);
+    }
+
+private:
+    /// Where each pixel of the smaller picture starts in the larger, and where the larger ends.
+    static std::vector<qint64> starts(int sourceLength, int targetLength)
+    {
+        std::vector<qint64> starts(targetLength + 1);
+        for (int index = 0; index <= targetLength; ++index)
+            starts[index] = (qint64(index) * sourceLength + targetLength - 1) / targetLength;
+        return starts;
+    }
+
+    static int targetIndex(int sourceIndex, int sourceLength, int targetLength)
+    {
+        return int(qint64(sourceIndex) * targetLength / sourceLength);
+    }
+
+    void finishRow(int row)
+    {
+        quint32* sums = _sums.data() + std::size_t(Channels) * _target.width() * (_rowsInOrder ? 0 : row);
+        auto* line = reinterpret_cast<QRgb*>(_image.scanLine(row));
+        const qint64 rows = _rowStarts[row + 1] - _rowStarts[row];
+        for (int column = 0; column < _target.width(); ++column, sums += Channels) {
+            const auto pixels = quint32(rows * (_columnStarts[column + 1] - _columnStarts[column]));
+            const auto mean = [&](int channel) { return int((sums[channel] + pixels / 2) / pixels); };
+            line[column] = qRgba(mean(0), mean(1), mean(2), mean(3));
+            std::fill_n(sums, Channels, 0);
+        }
+    }
+
+    QSize _source;
+    QSize _target;
+    bool _rowsInOrder;
+    std::vector<qint64> _columnStarts;
+    std::vector<qint64> _rowStarts;
+    std::vector<quint32> _sums;
+    int _pendingRow = -1;
+    QImage _image;
+};
+
+std::optional<Fault> faultOfSize(QSize size)
+{
+    if (size.isEmpty())
+        return Fault::Unreadable;
+    if (size.width() > MaximumFileSide || size.height() > MaximumFileSide
+        || qint64(size.width()) * size.height() > MaximumPixels)
+        return Fault::TooLarge;
+    return std::nullopt;
+}
+
+// PNG
+
+struct PngInput
+{
+    const QByteArray& file;
+    qsizetype at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep bytes, std::size_t length)
+{
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (qsizetype(length) > input.file.size() - input.at)
+        png_error(png, "The file is cut short.");
+    std::memcpy(bytes, input.file.constData() + input.at, length);
+    input.at += qsizetype(length);
+}
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp /*message*/)
+{
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+class PngReader
+{
+public:
+    PngReader()
+        : _png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning)),
+          _info(_png ? png_create_info_struct(_png) : nullptr)
+    {}
+    ~PngReader() { png_destroy_read_struct(&_png, &_info, nullptr); }
+    Q_DISABLE_COPY_MOVE(PngReader)
+
+    /// libpng reports a fault by a long jump back into this function, so nothing in between may own anything: what
+    /// the rows need lives in this object.
+    bool read(const QByteArray& file, QSize target, const Stopped& stopped)
+    {
+        PngInput input{file};
+        if (!_info || setjmp(png_jmpbuf(_png)))
+            return false;
+        png_set_read_fn(_png, &input, readPngBytes);
+        // Text, colour profiles, times and the like are skipped unread; only transparency changes the pixels.
+        png_set_keep_unknown_chunks(_png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_read_info(_png, _info);
+        png_set_expand(_png);
+        png_set_scale_16(_png);
+        png_set_gray_to_rgb(_png);
+        png_set_add_alpha(_png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(_png, _info);
+
+        const QSize size(int(png_get_image_width(_png, _info)), int(png_get_image_height(_png, _info)));
+        const bool interlaced = png_get_interlace_type(_png, _info) == PNG_INTERLACE_ADAM7;
+        _row.resize(png_get_rowbytes(_png, _info));
+        _shrinker.emplace(size, target, !interlaced);
+        // Each pass of an interlaced file is a picture of its own, of some of the rows and columns.
+        for (int pass = 0; pass < (interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1); ++pass) {
+            const int columns = interlaced ? int(PNG_PASS_COLS(size.width(), pass)) : size.width();
+            const int rows = interlaced ? int(PNG_PASS_ROWS(size.height(), pass)) : size.height();
+            if (columns == 0)
+                continue;
+            for (int row = 0; row < rows; ++row) {
+                png_read_row(_png, _row.data(), nullptr);
+                if (interlaced) {
+                    _shrinker->add(int(PNG_ROW_FROM_PASS_ROW(row, pass)), int(PNG_PASS_START_COL(pass)),
+                                   1 << PNG_PASS_COL_SHIFT(pass), _row.data(), columns);
+                } else {
+                    _shrinker->add(row, 0, 1, _row.data(), columns);
+                }
+                if (stopped && stopped())
+                    return false;
+            }
+        }
+        png_read_end(_png, nullptr);
+        return true;
+    }
+
+    QImage result() { return _shrinker->result(); }
+
+private:
+    png_structp _png;
+    png_infop _info;
+    std::vector<png_byte> _row;
+    std::optional<Shrinker> _shrinker;
+};
+
+// JPEG
+
+enum class Turn { Mirror = 1, Flip = 2, QuarterTurn = 4 };
+
+/// The camera's orientation, from the TIFF structure of an Exif block, as what turns the picture upright.
+int turnsOf(QByteArrayView tiff)
+{
+    const bool bigEndian = tiff.startsWith("MM");
+    const auto number = [&](qsizetype at, int bytes) -> quint32 {
+        if (at < 0 || at + bytes > tiff.size())
+            return 0;
+        if (bytes == 2)
+            return bigEndian ? qFromBigEndian<quint16>(tiff.data() + at) : qFromLittleEndian<quint16>(tiff.data() + at);
+        return bigEndian ? qFromBigEndian<quint32>(tiff.data() + at) : qFromLittleEndian<quint32>(tiff.data() + at);
+    };
+    constexpr quint32 OrientationTag = 0x0112;
+    constexpr qsizetype EntrySize = 12;
+    const qsizetype directory = number(4, 4);
+    for (quint32 entry = 0, entries = number(directory, 2); entry < entries; ++entry) {
+        const qsizetype at = directory + 2 + entry * EntrySize;
+        if (number(at, 2) == OrientationTag) {
+            // By the orientations 1 to 8 of the Exif standard.
+            constexpr std::array<int, 9> Turns{0, 0, 1, 3, 2, 6, 4, 5, 7};
+            const quint32 orientation = number(at + 8, 2);
+            return orientation < Turns.size() ? Turns[orientation] : 0;
+        }
+        if (number(at, 2) == 0)
+            break;
+    }
+    return 0;
+}
+
+/// What the decoder holds for the whole picture when the file has more than one scan: 64 coefficients of 2 bytes for
+/// every block of 8 × 8 pixels, where each component's blocks fill whole units.
+qint64 coefficientBytes(const jpeg_decompress_struct& info)
+{
+    const auto roundedUp = [](qint64 count, int multiple) { return (count + multiple - 1) / multiple * multiple; };
+    qint64 bytes = 0;
+    for (const jpeg_component_info& component : std::span(info.comp_info, info.num_components)) {
+        bytes += roundedUp(component.width_in_blocks, component.h_samp_factor)
+                 * roundedUp(component.height_in_blocks, component.v_samp_factor) * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+/// Takes the orientation from the first Exif block and passes over every APP1 segment unkept, so that no number of
+/// them costs memory.
+boolean onApp1(j_decompress_ptr info)
+{
+    // jpeg_mem_src holds the whole file, so the segment is all in the buffer unless the file is cut short.
+    jpeg_source_mgr& source = *info->src;
+    const QByteArrayView rest(source.next_input_byte, qsizetype(source.bytes_in_buffer));
+    const qsizetype length = rest.size() >= 2 ? qFromBigEndian<quint16>(rest.data()) : 0;
+    if (length < 2)
+        ERREXIT(info, JERR_BAD_LENGTH);
+    constexpr QByteArrayView ExifHeader("Exif\0\0", 6);
+    const QByteArrayView data = rest.first(std::min(length, rest.size())).sliced(2);
+    auto& turns = *static_cast<std::optional<int>*>(info->client_data);
+    if (!turns && data.startsWith(ExifHeader))
+        turns = turnsOf(data.sliced(ExifHeader.size()));
+    (*source.skip_input_data)(info, long(length));
+    return TRUE;
+}
+
+QImage turned(QImage image, int turns)
+{
+    image = std::move(image).mirrored(turns & int(Turn::Mirror), turns & int(Turn::Flip));
+    return turns & int(Turn::QuarterTurn) ? image.transformed(QTransform().rotate(90)) : image;
+}
+
+struct JpegErrors
+{
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+};
+
+[[noreturn]] void onJpegError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); // NOLINT(cert-err52-cpp): libjpeg is C.
+}
+
+/// Warnings, such as those for bytes between segments, are common in files that cameras write. But at the end of a
+/// file that is cut short, the decoder would make up the rest.
+void onJpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        (*info->err->error_exit)(info);
+}
+
+class JpegReader
+{
+public:
+    JpegReader()
+    {
+        _info.err = jpeg_std_error(&_errors.manager);
+        _errors.manager.error_exit = onJpegError;
+        _errors.manager.emit_message = onJpegMessage;
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&_info); }
+    Q_DISABLE_COPY_MOVE(JpegReader)
+
+    /// libjpeg reports a fault by a long jump back into this function, so nothing in between may own anything: what
+    /// the rows need lives in this object.
+    std::optional<Fault> read(const QByteArray& file, const Stopped& stopped)
+    {
+        if (setjmp(_errors.jump)) // NOLINT(cert-err52-cpp): libjpeg is C.
+            return Fault::Unreadable;
+        jpeg_create_decompress(&_info);
+        // Beyond this, the checks before decoding have missed something.
+        _info.mem->max_memory_to_use = MaximumDecodingBytes;
+        _info.client_data = &_turns;
+        jpeg_set_marker_processor(&_info, JPEG_APP0 + 1, onApp1);
+        jpeg_mem_src(&_info, reinterpret_cast<const uchar*>(file.constData()), file.size());
+        jpeg_read_header(&_info, TRUE);
+
+        // The size and the scans are the decoder's own reading of the file: any other reading of its segments can be
+        // made to disagree with it.
+        const QSize size(int(_info.image_width), int(_info.image_height));
+        if (const auto fault = faultOfSize(size))
+            return fault;
+        if (jpeg_has_multiple_scans(&_info) && coefficientBytes(_info) + file.size() > MaximumDecodingBytes)
+            return Fault::TooLarge;
+        const QSize target = withinMaximumSide(size);
+        // Qt reads every CMYK file as Adobe's programs write it, with the inks inverted.
+        const bool isCmyk = _info.jpeg_color_space == JCS_CMYK || _info.jpeg_color_space == JCS_YCCK;
+        _info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        // The decoder scales by halves, quarters or eighths at next to no cost, and the shrinker does the rest.
+        _info.scale_num = 1;
+        for (_info.scale_denom = 8; _info.scale_denom > 1; _info.scale_denom /= 2) {
+            const auto scaled = [&](JDIMENSION length) { return (length + _info.scale_denom - 1) / _info.scale_denom; };
+            if (scaled(_info.image_width) >= JDIMENSION(target.width())
+                && scaled(_info.image_height) >= JDIMENSION(target.height()))
+                break;
+        }
+        jpeg_start_decompress(&_info);
+
+        const QSize output(int(_info.output_width), int(_info.output_height));
+        _row.resize(std::size_t(Channels) * output.width());
+        _shrinker.emplace(output, target, true);
+        while (_info.output_scanline < _info.output_height) {
+            const int row = int(_info.output_scanline);
+            std::array<JSAMPROW, 1> rows{_row.data()};
+            jpeg_read_scanlines(&_info, rows.data(), 1);
+            if (isCmyk) {
+                for (uchar* pixel = _row.data(); pixel != _row.data() + _row.size(); pixel += Channels) {
+                    const int black = pixel[3];
+                    for (int channel = 0; channel < 3; ++channel)
+                        pixel[channel] = uchar(black * pixel[channel] / 255);
+                    pixel[3] = 0xFF;
+                }
+            }
+            _shrinker->add(row, 0, 1, _row.data(), output.width());
+            if (stopped && stopped())
+                return Fault::Unreadable;
+        }
+        jpeg_finish_decompress(&_info);
+        return std::nullopt;
+    }
+
+    /// Upright as the camera noted.
+    QImage result() { return turned(_shrinker->result(), _turns.value_or(0)); }
+
+private:
+    JpegErrors _errors;
+    jpeg_decompress_struct _info{};
+    std::vector<uchar> _row;
+    std::optional<Shrinker> _shrinker;
+    /// Of Turn, once an Exif block has given them.
+    std::optional<int> _turns;
+};
+
+} // namespace
+
+QSize withinMaximumSide(QSize size)
+{
+    const QSize bounds = size.boundedTo({MaximumSide, MaximumSide});
+    return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+Loaded fromPng(const QByteArray& file, const Stopped& stopped)
+{
+    // The header is the first chunk, and its size comes first.
+    constexpr qsizetype SizeAt = 16;
+    if (file.size() < SizeAt + 8 || file.sliced(12, 4) != "IHDR")
+        return Fault::Unreadable;
+    const QSize size(int(std::min<quint32>(qFromBigEndian<quint32>(file.data() + SizeAt), INT_MAX)),
+                     int(std::min<quint32>(qFromBigEndian<quint32>(file.data() + SizeAt + 4), INT_MAX)));
+    if (const auto fault = faultOfSize(size))
+        return *fault;
+
+    PngReader reader;
+    if (!reader.read(file, withinMaximumSide(size), stopped))
+        return Fault::Unreadable;
+    return Picture(reader.result());
+}
+
+Loaded fromJpeg(const QByteArray& file, const Stopped& stopped)
+{
+    JpegReader reader;
+    if (const auto fault = reader.read(file, stopped))
+        return *fault;
+    return Picture(reader.result());
+}
+
+} // namespace lorvane::PictureFile

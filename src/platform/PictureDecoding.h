@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/PictureFile.h"
+
+#include <QByteArray>
+
+/// PNG and JPEG files decoded a row at a time and shrunk as the rows come, so that no picture is ever in memory at its
+/// full size, nor any text that a file carries.
+namespace lorvane::PictureFile {
+
+/// Room for the photograph of a 108-megapixel phone.
+constexpr qint64 MaximumPixels = 110'000'000;
+/// No JPEG or GIF can be wider or taller. A single row of a wider PNG would take megabytes.
+constexpr int MaximumFileSide = 65'535;
+/// What a decoder may hold for the whole picture, with the file, where it cannot go a row at a time: the coefficients
+/// of a progressive JPEG, the screen of a GIF. A progressive photograph of 24 megapixels needs 72 MB beside its file.
+constexpr qint64 MaximumDecodingBytes = 96 << 20;
+
+/// From a file that starts with a PNG's signature.
+Loaded fromPng(const QByteArray& file, const Stopped& stopped);
+/// From a file that starts with a JPEG's start marker; turned upright as its camera noted.
+Loaded fromJpeg(const QByteArray& file, const Stopped& stopped);
+
+/// `size` within MaximumSide, in its own shape.
+QSize withinMaximumSide(QSize size);
+
+} // namespace lorvane::PictureFile
