@@ -106,12 +106,17 @@ Loading::~Loading()
     _watcher.future().cancel();
 }
 
+void stopPicking(QObject* context)
+{
+    delete context->findChild<Loading*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void pick(QObject* context, std::function<void(const Picture&)> picked)
 {
     auto onAnswer = [context, picked = std::move(picked)](const std::optional<QString>& path) {
         if (!path)
             return;
-        delete context->findChild<Loading*>(QString(), Qt::FindDirectChildrenOnly);
+        stopPicking(context);
         new Loading(context, *path, [picked, name = QFileInfo(*path).fileName()](const Loaded& loaded) {
             if (const auto* picture = std::get_if<Picture>(&loaded)) {
                 picked(*picture);

@@ -32,6 +32,9 @@ Loaded load(const QString& path, const Stopped& stopped = {});
 /// last file picked for a context comes to it.
 void pick(QObject* context, std::function<void(const Picture&)> picked);
 
+/// Stops the load of the file last picked for the context, if it is still under way, so that it never comes.
+void stopPicking(QObject* context);
+
 /// A picked file while it loads, as a child of the context of its pick. Its end stops the load.
 class Loading final : public QObject
 {

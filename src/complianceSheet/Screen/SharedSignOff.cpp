@@ -19,8 +19,7 @@ void SharedSignOff::addBlock(SignatureBlock* block)
     connect(block, &SignatureBlock::textEdited, this, &SharedSignOff::onChangeTextInput);
     connect(block, &SignatureBlock::checkerToggled, this, &SharedSignOff::onChangeShowCheckerSignature);
     connect(block, &SignatureBlock::pickWanted, this, &SharedSignOff::pickPicture);
-    connect(block, &SignatureBlock::clearWanted, this,
-            [this](SignatureBlock::PictureField field) { setPicture(field, std::nullopt); });
+    connect(block, &SignatureBlock::clearWanted, this, &SharedSignOff::clearPicture);
 }
 
 void SharedSignOff::remember(const Signature& signOff, const QString& folder)
@@ -57,8 +56,18 @@ void SharedSignOff::onChangeShowCheckerSignature(bool ticked)
 
 void SharedSignOff::pickPicture(SignatureBlock::PictureField field)
 {
-    _pickedFor = field;
-    PictureFile::pick(this, [this](const Picture& picture) { setPicture(_pickedFor, picture); });
+    PictureFile::pick(picksFor(field), [this, field](const Picture& picture) { setPicture(field, picture); });
+}
+
+void SharedSignOff::clearPicture(SignatureBlock::PictureField field)
+{
+    PictureFile::stopPicking(picksFor(field));
+    setPicture(field, std::nullopt);
+}
+
+QObject* SharedSignOff::picksFor(SignatureBlock::PictureField field) const
+{
+    return field == &Signature::SignValue ? _signaturePicks : _checkerPicks;
 }
 
 void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture)

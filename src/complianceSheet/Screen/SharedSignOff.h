@@ -29,6 +29,9 @@ private:
     void onChangeTextInput(SignatureBlock::TextField field, const QString& text);
     void onChangeShowCheckerSignature(bool ticked);
     void pickPicture(SignatureBlock::PictureField field);
+    void clearPicture(SignatureBlock::PictureField field);
+    /// What the picks of the field belong to: a pick for one field never stops the other's load.
+    QObject* picksFor(SignatureBlock::PictureField field) const;
     /// Shows it at once, and stores it next, leaving the other stored details as they are.
     void setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture);
     /// Changes the details as the writes before left them, and writes them, away from the screen's thread.
@@ -36,8 +39,8 @@ private:
 
     std::vector<SignatureBlock*> _signatureDetails;
     bool _includesChecker = false;
-    /// A picked picture goes to the input that was tapped last.
-    SignatureBlock::PictureField _pickedFor = nullptr;
+    QObject* _signaturePicks = new QObject(this);
+    QObject* _checkerPicks = new QObject(this);
     /// Touched only by the writes, one at a time.
     std::shared_ptr<SiteDetails> _stored;
     /// Packing a photograph, and then the whole store with it, takes a couple of hundred milliseconds. The writes end

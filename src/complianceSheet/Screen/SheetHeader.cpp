@@ -51,7 +51,10 @@ SheetHeader::SheetHeader(QWidget* parent)
     const auto pickLogo = [this] { PictureFile::pick(this, [this](const Picture& logo) { changeLogo(logo); }); };
     connect(_addLogo, &PushButton::clicked, this, pickLogo);
     connect(_companyLogo, &PictureView::clicked, this, pickLogo);
-    connect(_deleteLogo, &PushButton::clicked, this, [this] { changeLogo(std::nullopt); });
+    connect(_deleteLogo, &PushButton::clicked, this, [this] {
+        PictureFile::stopPicking(this);
+        changeLogo(std::nullopt);
+    });
 }
 
 const std::optional<Picture>& SheetHeader::companyLogo() const

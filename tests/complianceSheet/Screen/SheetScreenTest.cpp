@@ -483,6 +483,37 @@ TEST_F(SheetScreen, APictureLoadsWhileTheScreenGoesOnAndOnlyTheLastPickLands)
     EXPECT_EQ(widthOf(SiteDetails::Read()->signature), 30);
 }
 
+TEST_F(SheetScreen, APictureGoesToTheFieldThatItWasPickedForUnlessThatFieldIsClearedFirst)
+{
+    const QString page = platform.scratchPath("page.png");
+    QImage(10'000, 10'000, QImage::Format_Mono).save(page);
+    const auto startSlowPick = [&](const QString& id) {
+        tap(id);
+        ASSERT_TRUE(platform.answerDialog(page));
+        ASSERT_TRUE(view->findChild<PictureFile::Loading*>());
+    };
+    const auto widthIn = [&](const QString& id) { return widthOf(control<PictureView>(id)->picture()); };
+    tap("showCheckerSignature");
+    pick("addMyCompanyLogoLabel", {60, 50});
+
+    startSlowPick("signImagePick");
+    pick("signCheckerImagePick", {40, 10});
+    EXPECT_EQ(widthIn("signImage"), PictureFile::MaximumSide);
+    EXPECT_EQ(widthIn("signCheckerImage"), 40);
+
+    startSlowPick("signCheckerImagePick");
+    tap("signCheckerImageClear");
+    startSlowPick("MyCompanyLogoImage");
+    tap("deleteMyCompanyLogoLabel");
+    ASSERT_TRUE(eventually([&] { return !view->findChild<PictureFile::Loading*>(); }));
+    EXPECT_EQ(widthIn("signImage"), PictureFile::MaximumSide);
+    EXPECT_EQ(widthIn("signCheckerImage"), 0);
+    EXPECT_FALSE(control<PictureView>("MyCompanyLogoImage")->picture());
+    writesLand();
+    EXPECT_EQ(widthOf(SiteDetails::Read()->checkerSignature), 0);
+    EXPECT_FALSE(MyDetails::Read().CompanyLogo);
+}
+
 TEST_F(SheetScreen, TheLogoIsPickedReplacedRememberedAndCleared)
 {
     MyDetails::Write({"not a picture"});
