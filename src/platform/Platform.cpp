@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/Store.h"
+
 #include <utility>
 
 namespace lorvane {
@@ -12,6 +14,8 @@ Platform::Platform() : _previous(std::exchange(currentPlatform, this)) {}
 
 Platform::~Platform()
 {
+    // They write into this one's storage folder.
+    Store::waitForWrites();
     currentPlatform = _previous;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/SerialThread.h"
 #include "platform/Zlib.h"
 
 #include <QDir>
@@ -25,10 +26,17 @@ std::optional<QByteArray> readableBytesOf(const Amf3::Value& value)
     return bytes && bytes->size() <= MaximumSize ? bytes : std::nullopt;
 }
 
+SerialThread& writes()
+{
+    static SerialThread thread;
+    return thread;
+}
+
 } // namespace
 
 Amf3::Value read(const QString& fileName)
 {
+    waitForWrites();
     return Amf3::decode(Files::read(pathOf(fileName), MaximumSize).content).value_or(Amf3::Null());
 }
 
@@ -37,6 +45,16 @@ bool write(const QString& fileName, const Amf3::Value& value)
     const auto bytes = readableBytesOf(value);
     Files::removeLeftoversOf(pathOf(fileName));
     return bytes && Files::write(pathOf(fileName), *bytes).succeeded;
+}
+
+void writeInTurn(std::function<void()> task)
+{
+    writes().start(std::move(task));
+}
+
+void waitForWrites()
+{
+    writes().waitForDone();
 }
 
 std::optional<QByteArray> pack(const Amf3::Value& value)

@@ -2,6 +2,8 @@
 
 #include "platform/Amf3.h"
 
+#include <functional>
+
 /// The files of the storage folder. Each holds one AMF3 value.
 namespace lorvane::Store {
 
@@ -9,6 +11,13 @@ namespace lorvane::Store {
 Amf3::Value read(const QString& fileName);
 /// Fails, and leaves the old file whole, if the value is one that read() would refuse, or on any other failure.
 bool write(const QString& fileName, const Amf3::Value& value);
+
+/// Runs the task away from the caller's thread, after every task given before it. Packing a photograph, and then the
+/// whole store with it, takes a good part of a second, and neither the screen that stores it nor its end need wait.
+/// A task must read no store.
+void writeInTurn(std::function<void()> task);
+/// Until every task given so far has ended. Each read waits so, and finds what the latest write left.
+void waitForWrites();
 
 /// The value, encoded and then compressed. None if unpack() would refuse it.
 std::optional<QByteArray> pack(const Amf3::Value& value);

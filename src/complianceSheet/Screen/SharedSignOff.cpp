@@ -2,15 +2,14 @@
 
 #include "Utilities/ViewUtility.h"
 #include "platform/PictureFile.h"
-#include "platform/SerialThread.h"
+#include "platform/Store.h"
 
 namespace lorvane {
 
 using ViewUtility::BitmapToByteArray;
 
 SharedSignOff::SharedSignOff(QObject* parent)
-    : QObject(parent), _stored(std::make_shared<SiteDetails>(SiteDetails::Read().value_or(SiteDetails()))),
-      _writes(new SerialThread(this))
+    : QObject(parent), _stored(std::make_shared<SiteDetails>(SiteDetails::Read().value_or(SiteDetails())))
 {}
 
 void SharedSignOff::addBlock(SignatureBlock* block)
@@ -81,7 +80,7 @@ void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::op
 
 void SharedSignOff::store(std::function<void(SiteDetails&)> change)
 {
-    _writes->start([stored = _stored, change = std::move(change)] {
+    Store::writeInTurn([stored = _stored, change = std::move(change)] {
         change(*stored);
         SiteDetails::Write(*stored);
     });

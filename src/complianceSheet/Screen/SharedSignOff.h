@@ -8,8 +8,6 @@
 
 namespace lorvane {
 
-class SerialThread;
-
 /// The one sign-off that the panels of all pages show, and what is remembered of it for the next sheet.
 class SharedSignOff : public QObject
 {
@@ -43,9 +41,6 @@ private:
     QObject* _checkerPicks = new QObject(this);
     /// Touched only by the writes, one at a time.
     std::shared_ptr<SiteDetails> _stored;
-    /// Packing a photograph, and then the whole store with it, takes a couple of hundred milliseconds. The writes end
-    /// before the screen does, so the next screen reads what this one showed last.
-    SerialThread* _writes;
 };
 
 } // namespace lorvane

@@ -8,7 +8,7 @@
 #include "components/PushButton.h"
 #include "model/MyDetails.h"
 #include "platform/PictureFile.h"
-#include "platform/SerialThread.h"
+#include "platform/Store.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ SheetHeader::SheetHeader(QWidget* parent)
       _deleteLogo(new PushButton("x", SmallButtonSkin, this)),
       _addLogo(new PushButton("Add Company Logo", Styles::skinned, this)),
       _supportNote(new Label("With support from:", TextStyle::complianceSheetHeaderNote, this)),
-      _partnerLogo(new PictureView(ShellPictures::Fendral_Image(), this)), _writes(new SerialThread(this))
+      _partnerLogo(new PictureView(ShellPictures::Fendral_Image(), this))
 {
     setObjectName("mainHeaderHGroup");
     setFixedHeight(maxHeaderImageHeight);
@@ -71,7 +71,7 @@ void SheetHeader::changeLogo(const std::optional<Picture>& logo)
 {
     _companyLogo->setPicture(logo);
     refreshHeaderLayout();
-    _writes->start([logo] { MyDetails::Write({ViewUtility::BitmapToByteArray(logo)}); });
+    Store::writeInTurn([logo] { MyDetails::Write({ViewUtility::BitmapToByteArray(logo)}); });
 }
 
 void SheetHeader::refreshHeaderLayout()

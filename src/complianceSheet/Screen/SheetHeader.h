@@ -11,7 +11,6 @@ namespace lorvane {
 class Label;
 class PictureView;
 class PushButton;
-class SerialThread;
 
 /// The row of logos above the pages: the publisher's, the user's own and the partner's. The user's is stored as soon
 /// as it is picked or cleared.
@@ -35,9 +34,6 @@ private:
     PushButton* _addLogo;
     Label* _supportNote;
     PictureView* _partnerLogo;
-    /// Packing a photograph, and then the whole store with it, takes a couple of hundred milliseconds. The writes end
-    /// before the screen does, so the next screen reads what this one showed last.
-    SerialThread* _writes;
 };
 
 } // namespace lorvane

@@ -9,7 +9,7 @@
 #include "model/MyDetails.h"
 #include "model/SiteDetails.h"
 #include "platform/PictureFile.h"
-#include "platform/SerialThread.h"
+#include "platform/Store.h"
 #include "support/LoadWatch.h"
 #include "support/Testing.h"
 
@@ -91,7 +91,7 @@ protected:
 
     void open(const QStringList& titles = {"One", "Two", "Three"})
     {
-        view.reset(); // In the application a sheet, and its writes, are long gone before the next sheet opens.
+        view.reset(); // In the application a sheet is long gone before the next sheet opens.
         book = std::make_shared<Book>();
         for (const QString& title : titles)
             book->addPage(SamplePage{title});
@@ -164,13 +164,6 @@ protected:
     bool answerDialog(const std::optional<QString>& path)
     {
         return platform.answerDialog(path) && eventually([&] { return !view->findChild<PictureFile::Loading*>(); });
-    }
-
-    /// The screen stores away from its thread: this waits for what it has stored so far.
-    void writesLand() const
-    {
-        for (SerialThread* writes : view->findChildren<SerialThread*>())
-            writes->waitForDone();
     }
 
     void pick(const QString& id, QSize size, int page = 0)
@@ -382,7 +375,7 @@ TEST_F(SheetScreen, ASignatureIsSharedAndStoredAtOnceBesideTheOtherDetails)
             EXPECT_EQ(widthOf(control<PictureView>("signImage", page)->picture()), signature);
             EXPECT_EQ(widthOf(control<PictureView>("signCheckerImage", page)->picture()), checker);
         }
-        writesLand();
+        Store::waitForWrites();
         const SiteDetails stored = SiteDetails::Read().value();
         EXPECT_EQ(widthOf(stored.signature), signature);
         EXPECT_EQ(widthOf(stored.checkerSignature), checker);
@@ -396,7 +389,7 @@ TEST_F(SheetScreen, ASignatureIsSharedAndStoredAtOnceBesideTheOtherDetails)
     expectWidths(0, 0);
 }
 
-TEST_F(SheetScreen, APhotographShowsWithoutHoldingTheScreenAndTheStoreEndsAsTheScreenDoes)
+TEST_F(SheetScreen, APhotographShowsAndIsStoredWithoutHoldingTheScreenEvenAsItGoes)
 {
     // With two photographs stored, the whole sign-off is slowest to pack again.
     SiteDetails::Write({.client = "Kept",
@@ -413,7 +406,9 @@ TEST_F(SheetScreen, APhotographShowsWithoutHoldingTheScreenAndTheStoreEndsAsTheS
         EXPECT_LT(watch.longestStall(), std::chrono::milliseconds(100));
     };
     const auto stored = [&] {
+        const LoadWatch watch;
         view.reset();
+        EXPECT_LT(watch.longestStall(), std::chrono::milliseconds(100));
         return SiteDetails::Read().value();
     };
 
@@ -478,7 +473,7 @@ TEST_F(SheetScreen, APictureLoadsWhileTheScreenGoesOnAndOnlyTheLastPickLands)
     open();
     tap("addMyCompanyLogoLabel");
     ASSERT_TRUE(answerDialog(pictureFile({20, 10})));
-    writesLand();
+    Store::waitForWrites();
     EXPECT_EQ(widthOf(MyDetails::Read().CompanyLogo), 20);
     EXPECT_EQ(widthOf(SiteDetails::Read()->signature), 30);
 }
@@ -509,7 +504,7 @@ TEST_F(SheetScreen, APictureGoesToTheFieldThatItWasPickedForUnlessThatFieldIsCle
     EXPECT_EQ(widthIn("signImage"), PictureFile::MaximumSide);
     EXPECT_EQ(widthIn("signCheckerImage"), 0);
     EXPECT_FALSE(control<PictureView>("MyCompanyLogoImage")->picture());
-    writesLand();
+    Store::waitForWrites();
     EXPECT_EQ(widthOf(SiteDetails::Read()->checkerSignature), 0);
     EXPECT_FALSE(MyDetails::Read().CompanyLogo);
 }
@@ -526,7 +521,7 @@ TEST_F(SheetScreen, TheLogoIsPickedReplacedRememberedAndCleared)
     open();
     EXPECT_EQ(control("MyCompanyLogoImage")->size(), QSize(70, 70));
     tap("deleteMyCompanyLogoLabel");
-    writesLand();
+    Store::waitForWrites();
     EXPECT_FALSE(MyDetails::Read().CompanyLogo);
     EXPECT_TRUE(control("addMyCompanyLogoLabel")->isVisible());
     EXPECT_FALSE(control("deleteMyCompanyLogoLabel")->isVisible());
@@ -546,7 +541,7 @@ TEST_F(SheetScreen, OnlyACompletedSaveIsRemembered)
     platform.answerDialog(std::nullopt);
     tap("pdfCreate");
     platform.answerDialog(platform.scratchPath("missing/sheet.pdf"));
-    writesLand();
+    Store::waitForWrites();
     EXPECT_TRUE(SiteDetails::Read() == SiteDetails());
 
     tap("showCheckerSignature");
@@ -555,7 +550,7 @@ TEST_F(SheetScreen, OnlyACompletedSaveIsRemembered)
     EXPECT_FALSE(book->IncludeCheckerSignature);
     EXPECT_FALSE(book->MyCompanyLogo);
     platform.answerDialog(platform.documents + "/sheet.pdf");
-    writesLand();
+    Store::waitForWrites();
     EXPECT_TRUE(SiteDetails::Read()
                 == (SiteDetails{.membershipNo = "signMembership",
                                 .contactNumber = "signContractNo",

@@ -4,7 +4,7 @@
 #include "components/Tappable.h"
 #include "platform/HttpRequest.h"
 #include "platform/PictureFile.h"
-#include "platform/SerialThread.h"
+#include "platform/Store.h"
 #include "views/ViewNavigator.h"
 
 #include <QFileInfo>
@@ -237,8 +237,7 @@ void Driver::settle()
     while (_window.findChild<PictureFile::Loading*>())
         QTest::qWait(1);
     // And what the screen stores has landed before anyone looks.
-    for (SerialThread* writes : _window.findChildren<SerialThread*>())
-        writes->waitForDone();
+    Store::waitForWrites();
 
     // One round's layouts ask for the next round's, and the last for the painting.
     constexpr int Rounds = 4;
