@@ -25,7 +25,8 @@ constexpr qsizetype MaximumChunkLine = 1024;
 QByteArray requestFor(const QUrl& address)
 {
     const QByteArray target = address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    return "GET " + (target.isEmpty() ? "/" : target)
+    // An address of a query alone, such as "http://host?a=1", asks for the root too.
+    return "GET " + (target.startsWith('/') ? target : '/' + target)
            + " HTTP/1.1\r\nHost: " + address.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1()
            + "\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n";
 }
@@ -199,7 +200,7 @@ void HttpRequest::ask(const QUrl& address)
             end(false);
     });
 
-    const auto port = quint16(address.port(tls ? 443 : 80));
+    const auto port = quint16(portOf(address));
     if (tls)
         tls->connectToHostEncrypted(address.host(), port);
     else

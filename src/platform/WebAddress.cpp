@@ -2,14 +2,10 @@
 
 namespace lorvane {
 
-namespace {
-
 int portOf(const QUrl& address)
 {
     return address.port(address.scheme() == "https" ? 443 : 80);
 }
-
-} // namespace
 
 bool isWebAddress(const QUrl& address)
 {

@@ -32,8 +32,8 @@ TEST(Reachability, ServiceIsAvailableAsSoonAsItStartsToAnswer)
     service.handler = [](const QString& /*target*/, QTcpSocket& client) {
         client.write("HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n<html>");
     };
-    EXPECT_THAT(reportsOn(service.origin()), ElementsAre("Service.available"));
-    EXPECT_THAT(service.requests, ElementsAre("/", "/"));
+    EXPECT_THAT(reportsOn(service.origin() + "?from=tablet"), ElementsAre("Service.available"));
+    EXPECT_THAT(service.requests, ElementsAre("/", "/?from=tablet"));
 }
 
 TEST(Reachability, AnythingElseIsUnavailable)
