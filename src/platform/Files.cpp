@@ -1,18 +1,88 @@
 #include "platform/Files.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <optional>
+#include <string_view>
 
 namespace lorvane::Files {
+
+namespace {
+
+/// A copy of "name" is ".name" followed by this and as many letters and digits.
+constexpr std::string_view CopyMark = ".lorvane-unsaved-";
+constexpr qsizetype CopyLetters = 8;
+/// Of the file's own name, so that the copy's name stays within what a folder takes.
+constexpr qsizetype LongestNamePart = 200;
+
+bool isLetterOrDigit(char letter)
+{
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+bool isCopyName(std::string_view name)
+{
+    const qsizetype ending = qsizetype(CopyMark.size()) + CopyLetters;
+    if (qsizetype(name.size()) <= ending + 1 || name.front() != '.')
+        return false;
+    const std::string_view tail = name.substr(name.size() - ending);
+    return tail.starts_with(CopyMark) && std::ranges::all_of(tail.substr(CopyMark.size()), isLetterOrDigit);
+}
+
+QByteArray copyPathFor(const QByteArray& path)
+{
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const qsizetype slash = path.lastIndexOf('/');
+    QByteArray copy = path.left(slash + 1) + '.' + path.mid(slash + 1).left(LongestNamePart) + CopyMark.data();
+    for (qsizetype letter = 0; letter < CopyLetters; ++letter)
+        copy += Letters[QRandomGenerator::global()->bounded(qsizetype(Letters.size()))];
+    return copy;
+}
+
+/// Where a write of the path puts the file: the path itself, or the ordinary file that a link there leads to. None if
+/// anything else stands there.
+std::optional<QByteArray> placeOfWrite(const QString& path)
+{
+    const QByteArray named = QFile::encodeName(path);
+    struct stat status = {};
+    if (::lstat(named.constData(), &status) != 0)
+        return errno == ENOENT ? std::optional(named) : std::nullopt;
+    if (S_ISREG(status.st_mode))
+        return named;
+    // A link to nothing would make a file in some other folder, and one round a loop has nowhere to go.
+    if (!S_ISLNK(status.st_mode) || ::stat(named.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return QFile::encodeName(QFileInfo(path).canonicalFilePath());
+}
+
+WriteResult failure()
+{
+    return {.reason = qt_error_string(errno)};
+}
+
+/// All of it, however many pieces the kernel takes it in.
+bool writeAll(int descriptor, QByteArrayView content)
+{
+    while (!content.isEmpty()) {
+        const ssize_t written = ::write(descriptor, content.data(), size_t(content.size()));
+        if (written < 0 && errno != EINTR)
+            return false;
+        content = content.sliced(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+} // namespace
 
 ReadResult read(const QString& path, qint64 maximumSize)
 {
@@ -39,44 +109,56 @@ ReadResult read(const QString& path, qint64 maximumSize)
 
 WriteResult write(const QString& path, const QByteArray& content)
 {
-    // QSaveFile writes through a link to anything, and would put an ordinary file in the place of a device.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return {.reason = "It is not an ordinary file."};
+    const std::optional<QByteArray> target = placeOfWrite(path);
+    if (!target)
+        return {.reason = "It is not an ordinary file, nor a link to one."};
 
-    // Unbuffered, because commit() overlooks a failure of its own flush and would put a short file in place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {.reason = file.errorString()};
-
-    // A write that fills the disk only comes up short; it is the next one that says why.
-    for (QByteArrayView rest = content; !rest.isEmpty();) {
-        const qint64 written = file.write(rest.data(), rest.size());
-        if (written <= 0)
-            return {.reason = file.errorString()};
-        rest = rest.sliced(written);
+    QByteArray copy;
+    int descriptor = -1;
+    while (descriptor < 0) {
+        copy = copyPathFor(*target);
+        descriptor = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return failure();
     }
 
-    if (!file.commit())
-        return {.reason = file.errorString()};
+    // The file keeps the permissions that it had; a new one has those that the user's mask leaves.
+    struct stat replaced = {};
+    const bool keepsPermissions =
+        ::stat(target->constData(), &replaced) != 0 || fchmod(descriptor, replaced.st_mode & 07777) == 0;
+    if (!keepsPermissions || !writeAll(descriptor, content) || fdatasync(descriptor) != 0) {
+        const WriteResult result = failure();
+        ::close(descriptor);
+        ::unlink(copy.constData());
+        return result;
+    }
+    if (::close(descriptor) != 0 || ::rename(copy.constData(), target->constData()) != 0) {
+        const WriteResult result = failure();
+        ::unlink(copy.constData());
+        return result;
+    }
     return {.succeeded = true};
 }
 
-/// QSaveFile writes a copy named after the file with six letters or digits added, beside the file that a link leads to.
-void removeLeftoversOf(const QString& path)
+void removeLeftoversIn(const QString& folder)
 {
     // No write of ours takes this long, so a copy of this age was left by one that was killed before it could rename
-    // it.
-    constexpr qint64 StaleSeconds = 60;
-    const QFileInfo target(path);
-    const QFileInfo file(target.exists() ? target.canonicalFilePath() : target.absoluteFilePath());
-    const QRegularExpression copyName(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + R"(\.[A-Za-z0-9]{6})"));
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
-    for (const QFileInfo& copy : file.dir().entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (!copy.isSymLink() && copyName.match(copy.fileName()).hasMatch() && copy.lastModified() < stale)
-            QFile::remove(copy.filePath());
+    // it. A younger one may be another instance's, being written now.
+    constexpr time_t StaleSeconds = 60;
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return;
+    const int directory = dirfd(entries);
+    const time_t stale = std::time(nullptr) - StaleSeconds;
+    while (const dirent* entry = ::readdir(entries)) {
+        const bool mayBeFile = entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN;
+        struct stat status = {};
+        if (mayBeFile && isCopyName(entry->d_name)
+            && fstatat(directory, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_mtime < stale)
+            unlinkat(directory, entry->d_name, 0);
     }
+    ::closedir(entries);
 }
 
 } // namespace lorvane::Files

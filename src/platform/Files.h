@@ -4,6 +4,9 @@
 #include <QString>
 
 /// Files read and written whole.
+///
+/// A link at a path is followed only to an ordinary file. One that leads to anything else, to nothing or round in a
+/// loop is left as it is: it reads as missing or unreadable, and a write refuses it.
 namespace lorvane::Files {
 
 enum class ReadFault {
@@ -28,12 +31,13 @@ struct WriteResult
 /// The content of an ordinary file of at most `maximumSize` bytes. Never waits on what stands at the path.
 ReadResult read(const QString& path, qint64 maximumSize);
 
-/// Creates or replaces the file in one step: after a failure or a crash the old file is still whole. A link is written
-/// through, but only to an ordinary file: a device, a pipe or a folder at the path is never replaced.
+/// Creates or replaces the file in one step: after a failure or a crash the old file is still whole. The content goes
+/// first into a copy beside the file, under a name that no person would give a file. A device, a pipe or a folder at
+/// the path is never replaced.
 [[nodiscard]] WriteResult write(const QString& path, const QByteArray& content);
 
-/// Removes the copies that writes of this file left when they were killed before they could put it in place. Only for
-/// files in a folder of our own: beside a file that the user named, a name of that form may be the user's.
-void removeLeftoversOf(const QString& path);
+/// Removes from the folder itself the copies that writes left when they were killed before they could put them in
+/// place. It touches nothing else: no file of another name, no link, nothing in another folder.
+void removeLeftoversIn(const QString& folder);
 
 } // namespace lorvane::Files

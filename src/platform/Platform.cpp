@@ -14,7 +14,7 @@ Platform::Platform() : _previous(std::exchange(currentPlatform, this)) {}
 
 Platform::~Platform()
 {
-    // They write into this one's storage folder.
+    // The writes given while it was current have taken their folder with them, and end before the program does.
     Store::waitForWrites();
     currentPlatform = _previous;
 }

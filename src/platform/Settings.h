@@ -5,10 +5,11 @@
 /// What an installation or its user can set. A setting is empty until it is set.
 namespace lorvane::Settings {
 
-/// The user's company, kept in the preference store. Empty if the store cannot be read.
+/// The user's company, kept in the storage folder's "preferences.ini". Empty if that cannot be read. Waits for the
+/// stores' writes, as their reads do.
 QString companyName();
-/// Cut to the length of a field. Not kept if the store cannot be read whole, or another instance holds it for more
-/// than a moment.
+/// Cut to the length of a field, and written in turn with the stores. Not kept if something that cannot be read stands
+/// in the file's place.
 void setCompanyName(const QString& name);
 
 // The rest are environment variables.

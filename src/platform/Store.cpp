@@ -6,6 +6,8 @@
 #include "platform/Zlib.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QSet>
 
 namespace lorvane::Store {
 
@@ -14,9 +16,12 @@ namespace {
 /// Two picked pictures that do not compress at all come to 20 MiB.
 constexpr qsizetype MaximumSize = 32 << 20;
 
-QString pathOf(const QString& fileName)
+/// Set while a task given to writeInTurn() runs.
+thread_local const QString* folderOfTask = nullptr;
+
+QString storageFolder()
 {
-    return QDir(Platform::current().storageFolder()).filePath(fileName);
+    return folderOfTask ? *folderOfTask : Platform::current().storageFolder();
 }
 
 /// None if read() or unpack() would refuse the bytes.
@@ -24,6 +29,19 @@ std::optional<QByteArray> readableBytesOf(const Amf3::Value& value)
 {
     const auto bytes = Amf3::encode(value);
     return bytes && bytes->size() <= MaximumSize ? bytes : std::nullopt;
+}
+
+/// Once a run for each folder, at its first write: copies are left only by writes that were killed, so a folder that
+/// has been swept gains none until the next run.
+void removeLeftoversOnce(const QString& folder)
+{
+    static QMutex mutex;
+    static QSet<QString> swept;
+    const QMutexLocker locked(&mutex);
+    if (!swept.contains(folder)) {
+        swept.insert(folder);
+        Files::removeLeftoversIn(folder);
+    }
 }
 
 SerialThread& writes()
@@ -34,6 +52,11 @@ SerialThread& writes()
 
 } // namespace
 
+QString pathOf(const QString& fileName)
+{
+    return QDir(storageFolder()).filePath(fileName);
+}
+
 Amf3::Value read(const QString& fileName)
 {
     waitForWrites();
@@ -43,13 +66,23 @@ Amf3::Value read(const QString& fileName)
 bool write(const QString& fileName, const Amf3::Value& value)
 {
     const auto bytes = readableBytesOf(value);
-    Files::removeLeftoversOf(pathOf(fileName));
-    return bytes && Files::write(pathOf(fileName), *bytes).succeeded;
+    return bytes && writeBytes(fileName, *bytes);
+}
+
+bool writeBytes(const QString& fileName, const QByteArray& bytes)
+{
+    const QString folder = storageFolder();
+    removeLeftoversOnce(folder);
+    return Files::write(QDir(folder).filePath(fileName), bytes).succeeded;
 }
 
 void writeInTurn(std::function<void()> task)
 {
-    writes().start(std::move(task));
+    writes().start([folder = storageFolder(), task = std::move(task)] {
+        folderOfTask = &folder;
+        task();
+        folderOfTask = nullptr;
+    });
 }
 
 void waitForWrites()

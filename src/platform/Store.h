@@ -7,10 +7,16 @@
 /// The files of the storage folder. Each holds one AMF3 value.
 namespace lorvane::Store {
 
+/// The file of that name in the current platform's storage folder. Within a task given to writeInTurn(), in the folder
+/// that was current when the task was given: a queued write needs nothing of a platform that may have ended since.
+QString pathOf(const QString& fileName);
+
 /// Null if the file is missing, damaged or absurdly large.
 Amf3::Value read(const QString& fileName);
 /// Fails, and leaves the old file whole, if the value is one that read() would refuse, or on any other failure.
 bool write(const QString& fileName, const Amf3::Value& value);
+/// As write(), for a file that holds something else.
+bool writeBytes(const QString& fileName, const QByteArray& bytes);
 
 /// Runs the task away from the caller's thread, after every task given before it. Packing a photograph, and then the
 /// whole store with it, takes a good part of a second, and neither the screen that stores it nor its end need wait.

@@ -7,8 +7,10 @@
 #include "support/Testing.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace lorvane;
 using namespace Qt::StringLiterals;
@@ -167,22 +169,36 @@ TEST_F(Stores, TextsLongerThanAFieldAreCutInWholeCharactersAsTheyAreReadSoTheyCa
     EXPECT_EQ(SiteDetails::Read(), read);
 }
 
-TEST_F(Stores, ASaveRemovesTheCopiesThatKilledSavesLeft)
+TEST_F(Stores, ASaveRemovesOnlyTheOldCopiesThatKilledSavesLeftInTheStorageFolder)
 {
-    const auto leave = [&](const QString& name, int ageInSeconds) {
-        putFile(pathOf(name), QByteArray(1000, 'x'));
-        QFile file(pathOf(name));
+    const QTemporaryDir elsewhere;
+    const auto leave = [&](const QString& path, int ageInSeconds) {
+        putFile(path, QByteArray(1000, 'x'));
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::Append));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageInSeconds), QFile::FileModificationTime));
     };
-    leave("siteDetail.txt.AbcDef", 3600);
-    leave("siteDetail.txt.GhiJkl", 0); // Another instance may be saving now.
-    leave("myDetails.txt.AbcDef", 3600);
+    leave(pathOf(".siteDetail.txt.lorvane-unsaved-AbcDef12"), 3600);
+    leave(pathOf(".myDetails.txt.lorvane-unsaved-GhiJkl34"), 0); // Another instance may be saving now.
+    const QStringList usersOwn{"siteDetail.txt.backup", "myDetails.txt.backup", "UserPreference.txt.backup",
+                               "preferences.ini.backup"};
+    for (const QString& name : usersOwn)
+        leave(pathOf(name), 3600);
+    // A store that is a link leads to a folder of the user's.
+    leave(elsewhere.filePath("mine.txt"), 3600);
+    for (const char* name : {"mine.txt.orig01", "mine.txt.2026v1", ".mine.txt.lorvane-unsaved-MnoPqr56"})
+        leave(elsewhere.filePath(name), 3600);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("mine.txt"), pathOf("myDetails.txt")));
 
-    ASSERT_TRUE(SiteDetails::Write({.name = "Ann"}));
-    EXPECT_FALSE(QFile::exists(pathOf("siteDetail.txt.AbcDef")));
-    EXPECT_TRUE(QFile::exists(pathOf("siteDetail.txt.GhiJkl")));
-    EXPECT_TRUE(QFile::exists(pathOf("myDetails.txt.AbcDef")));
+    ASSERT_TRUE(SiteDetails::Write({.name = "Ann"}) && MyDetails::Write({"logo"}));
+    QStringList kept = QStringList(usersOwn) << ".myDetails.txt.lorvane-unsaved-GhiJkl34"
+                                             << "myDetails.txt"
+                                             << "siteDetail.txt";
+    QStringList found = QDir(platform.storage).entryList(QDir::Files | QDir::Hidden);
+    kept.sort();
+    found.sort();
+    EXPECT_EQ(found, kept);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)

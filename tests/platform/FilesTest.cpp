@@ -7,13 +7,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 using namespace lorvane;
@@ -60,50 +63,88 @@ TEST(Files, AReadNeverWaitsOnAPipeThatTakesTheFilesPlace)
     swapping.join();
 }
 
-TEST(Files, AWriteReplacesNothingButAnOrdinaryFileAlsoThroughALink)
+TEST(Files, AWriteReplacesNothingButAnOrdinaryFileAndFollowsALinkOnlyToOne)
 {
     const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
     const QString pipe = folder.filePath("pipe");
     const QString ordinary = folder.filePath("ordinary");
     ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
     putFile(ordinary, "old");
-    ASSERT_TRUE(QFile::link(pipe, folder.filePath("to pipe")) && QFile::link(ordinary, folder.filePath("to ordinary")));
+    const std::vector<std::pair<QString, QString>> links{
+        {"to pipe", pipe},
+        {"to folder", elsewhere.path()},
+        {"to nothing", elsewhere.filePath("missing")},
+        {"to itself", folder.filePath("to itself")},
+        {"round a loop", folder.filePath("loop")},
+        {"loop", folder.filePath("round a loop")},
+    };
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, folder.filePath(name))) << name;
 
-    for (const QString& path : {pipe, folder.filePath("to pipe"), folder.path()}) {
+    for (const QString& path :
+         QStringList{pipe, folder.path(), folder.filePath("to pipe"), folder.filePath("to folder"),
+                     folder.filePath("to nothing"), folder.filePath("to itself"), folder.filePath("round a loop")}) {
         const auto result = Files::write(path, "new");
         EXPECT_FALSE(result.succeeded) << path;
         EXPECT_FALSE(result.reason.isEmpty()) << path;
+        EXPECT_NE(Files::read(path, 10).fault, Files::ReadFault::None) << path;
     }
     struct stat status = {};
     EXPECT_TRUE(lstat(qPrintable(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+    for (const auto& [name, target] : links)
+        EXPECT_EQ(QFileInfo(folder.filePath(name)).symLinkTarget(), target) << name;
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
+    ASSERT_TRUE(QFile::link(ordinary, folder.filePath("to ordinary")));
     ASSERT_TRUE(Files::write(folder.filePath("to ordinary"), "new").succeeded);
     EXPECT_EQ(fileContent(ordinary), "new");
     EXPECT_TRUE(QFileInfo(folder.filePath("to ordinary")).isSymLink());
 }
 
-TEST(Files, TheCopiesThatKilledWritesLeftAreRemovedOnlyWhenAsked)
+TEST(Files, OnlyTheOldCopiesOfKilledWritesAreRemovedAndOnlyInTheFolderItself)
 {
-    const QTemporaryDir folder;
-    const auto leave = [&](const QString& name, int ageInSeconds) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(1000, 'x')) == 1000 && file.flush());
+    const SharedFolder folder;
+    const QTemporaryDir elsewhere;
+    const auto leave = [](const QString& path, int ageInSeconds) {
+        putFile(path, QByteArray(1000, 'x'));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageInSeconds), QFile::FileModificationTime));
     };
-    leave("store.AbcDef", 3600);
-    leave("store.xYz012", 7200);
-    leave("store.GhiJkl", 0); // Another instance may be writing it now.
-    leave("store.Mno", 3600);
-    leave("store.Pqr-st", 3600);
-    leave("other.AbcDef", 3600);
 
-    // Beside a file that the user names, such a name may be the user's own.
-    ASSERT_TRUE(Files::write(folder.filePath("store"), "new").succeeded);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 7);
+    // A write killed as it fills the disk leaves its copy, under a name that it alone gives.
+    const QString store = folder.filePath("store");
+    putFile(store, "old");
+    const auto writeUntilKilled = [&] {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit tight{100, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        (void)Files::write(store, QByteArray(200, 'n'));
+        std::exit(0);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    const QStringList copies = QDir(folder.path()).entryList({".store.*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(fileContent(store), "old");
+    leave(folder.filePath(copies.first()), 3600);
 
-    Files::removeLeftoversOf(folder.filePath("store"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"other.AbcDef", "store", "store.GhiJkl", "store.Mno", "store.Pqr-st"}));
+    const QString copyName = ".store.lorvane-unsaved-AbCd0123";
+    leave(folder.filePath(copyName.chopped(1) + '9'), 0); // Another instance may be writing it now.
+    for (const char* usersOwn : {"store.backup", "store.orig01", "store.2026v1", "store.AbcDef", ".store.AbcDef"})
+        leave(folder.filePath(usersOwn), 3600);
+    leave(elsewhere.filePath(copyName), 3600);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(copyName), folder.filePath(copyName.chopped(1) + '8')));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(copyName.chopped(1) + '7')));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    Files::removeLeftoversIn(folder.path());
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList(before).filter(QRegularExpression("^(?!" + QRegularExpression::escape(copies.first()) + "$)")));
+    EXPECT_TRUE(QFile::exists(elsewhere.filePath(copyName)));
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileWholeAndGivesAReason)
@@ -121,7 +162,7 @@ TEST(Files, AFullDiskLeavesTheOldFileWholeAndGivesAReason)
         EXPECT_FALSE(result.succeeded) << size;
         EXPECT_THAT(result.reason.toStdString(), testing::HasSubstr("too large"));
         EXPECT_EQ(fileContent(path), "old");
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheet"});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet"});
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -52,6 +54,35 @@ public:
 
 private:
     const char* _name;
+};
+
+/// A folder that a test shares with the children of its death tests. Each child runs the test anew from its start, in
+/// a process of its own, and finds the folder that its parent made in the environment.
+class SharedFolder
+{
+public:
+    SharedFolder() : _path(qEnvironmentVariable(Variable))
+    {
+        if (_path.isEmpty()) {
+            _made.emplace();
+            _path = _made->path();
+            qputenv(Variable, _path.toUtf8());
+        }
+    }
+    ~SharedFolder()
+    {
+        if (_made)
+            qunsetenv(Variable);
+    }
+    Q_DISABLE_COPY_MOVE(SharedFolder)
+
+    QString path() const { return _path; }
+    QString filePath(const QString& name) const { return _path + '/' + name; }
+
+private:
+    static constexpr auto Variable = "LORVANE_TEST_SHARED_FOLDER";
+    std::optional<QTemporaryDir> _made;
+    QString _path;
 };
 
 } // namespace lorvane

@@ -1,5 +1,7 @@
 #include "harness/ScriptedPlatform.h"
 
+#include "platform/Store.h"
+
 #include <QDir>
 
 #include <utility>
@@ -12,6 +14,11 @@ ScriptedPlatform::ScriptedPlatform() : tables(LORVANE_SAMPLE_TABLES)
     documents = scratchPath("documents");
     QDir().mkpath(storage);
     QDir().mkpath(documents);
+}
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    Store::waitForWrites();
 }
 
 bool ScriptedPlatform::answerDialog(const std::optional<QString>& path)

@@ -22,6 +22,9 @@ public:
     };
 
     ScriptedPlatform();
+    /// After the stores' writes, which go into its folders.
+    ~ScriptedPlatform() override;
+    Q_DISABLE_COPY_MOVE(ScriptedPlatform)
 
     /// A path in a folder that is removed with this platform.
     QString scratchPath(const QString& name) const { return _scratch.filePath(name); }

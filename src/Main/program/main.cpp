@@ -2,6 +2,7 @@
 
 #include "Images/ShellPictures.h"
 #include "components/DynamicSplashScreen.h"
+#include "platform/EndingSignals.h"
 #include "platform/widgets/DesktopPlatform.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Lorvane");
     QApplication::setDesktopFileName("lorvane");
     QApplication::setWindowIcon(windowIcon());
+    EndingSignals::endTheEventLoop();
+    // The stores' writes end with it, after the window.
     const DesktopPlatform platform;
 
     DynamicSplashScreen splash;

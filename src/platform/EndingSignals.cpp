@@ -1,0 +1,51 @@
+#include "platform/EndingSignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace lorvane::EndingSignals {
+
+namespace {
+
+/// A handler may do next to nothing, so it only wakes the event loop through this pipe.
+std::array<int, 2> wakeUp{-1, -1};
+
+void noteSignal(int /*signal*/)
+{
+    const int saved = errno;
+    const char byte = 0;
+    (void)!::write(wakeUp[1], &byte, 1); // A full pipe already holds a wake-up.
+    errno = saved;
+}
+
+} // namespace
+
+void endTheEventLoop()
+{
+    // Without the pipe, the signals end the program at once, as they always did.
+    if (::pipe2(wakeUp.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        std::array<char, 64> bytes{};
+        while (::read(wakeUp[0], bytes.data(), bytes.size()) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+
+    struct sigaction action = {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(ending, &action, nullptr);
+}
+
+} // namespace lorvane::EndingSignals

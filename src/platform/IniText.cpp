@@ -1,0 +1,219 @@
+#include "platform/IniText.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace lorvane::IniText {
+
+namespace {
+
+constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+
+/// One setting, a section's name or nothing. Quotes and escaped line ends carry a line over to the next.
+/// "\r\n" or "\n\r", which end one line.
+bool isLineEndPair(char first, char second)
+{
+    return (first == '\r' && second == '\n') || (first == '\n' && second == '\r');
+}
+
+struct Line
+{
+    qsizetype start = 0;
+    qsizetype contentEnd = 0; ///< Where a comment starts, or the end.
+    qsizetype end = 0;        ///< Before its line end.
+    qsizetype equals = -1;    ///< Of its first "=", if it has one.
+};
+
+std::vector<Line> linesOf(QByteArrayView file)
+{
+    std::vector<Line> lines;
+    qsizetype at = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    while (at < file.size()) {
+        Line line{.start = at};
+        bool isQuoted = false;
+        bool isComment = false;
+        for (; at < file.size(); ++at) {
+            const char letter = file[at];
+            if ((letter == '\n' || letter == '\r') && !isQuoted)
+                break;
+            if (isComment)
+                continue;
+            if (letter == '\\') {
+                ++at;
+                if (at + 1 < file.size() && isLineEndPair(file[at], file[at + 1]))
+                    ++at;
+            } else if (letter == '"') {
+                isQuoted = !isQuoted;
+            } else if (letter == '=' && line.equals < 0) {
+                line.equals = at;
+            } else if (letter == ';' && !isQuoted) {
+                isComment = true;
+                line.contentEnd = at;
+            }
+        }
+        line.end = std::min(at, file.size());
+        if (!isComment)
+            line.contentEnd = line.end;
+        lines.push_back(line);
+        at += at + 1 < file.size() && file[at] == '\r' && file[at + 1] == '\n' ? 2 : 1;
+    }
+    return lines;
+}
+
+/// None unless the line names a section: then whether that is the general one.
+std::optional<bool> isGeneralSection(QByteArrayView file, const Line& line)
+{
+    const QByteArrayView content = file.sliced(line.start, line.contentEnd - line.start).trimmed();
+    if (!content.startsWith('[') || line.equals >= 0)
+        return std::nullopt;
+    const qsizetype close = content.indexOf(']');
+    return content.sliced(1, (close < 0 ? content.size() : close) - 1).trimmed().compare("general", Qt::CaseInsensitive)
+           == 0;
+}
+
+bool holdsKey(QByteArrayView file, const Line& line, QByteArrayView key)
+{
+    return line.equals >= 0 && file.sliced(line.start, line.equals - line.start).trimmed() == key;
+}
+
+int digitValue(char digit, int base)
+{
+    const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                      : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                      : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                     : base;
+    return value < base ? value : -1;
+}
+
+/// Quotes are taken away and escapes undone. Blanks before the text, after it and after a closing quote go, unless
+/// quoted. Commas are kept: QSettings would read a list, of which no text comes.
+QString unescaped(QByteArrayView value)
+{
+    QByteArray text;
+    qsizetype kept = 0; // Up to the last letter that is not a trailing blank.
+    bool isQuoted = false;
+    bool skipsBlanks = true;
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        const char letter = value[at];
+        const bool isBlank = letter == ' ' || letter == '\t';
+        if (isBlank && skipsBlanks && !isQuoted)
+            continue;
+        skipsBlanks = false;
+        if (letter == '"') {
+            isQuoted = !isQuoted;
+            skipsBlanks = !isQuoted;
+        } else if (letter != '\\' || at + 1 == value.size()) {
+            text += letter;
+        } else {
+            const char escaped = value[++at];
+            static constexpr QByteArrayView Named = "a\ab\bf\fn\nr\rt\tv\v";
+            const int base = escaped == 'x' ? 16 : digitValue(escaped, 8) >= 0 ? 8 : 0;
+            if (base != 0) {
+                uint code = 0;
+                const qsizetype first = at + (base == 16 ? 1 : 0);
+                for (at = first; at < value.size() && digitValue(value[at], base) >= 0; ++at)
+                    code = code * base + uint(digitValue(value[at], base));
+                if (at > first)
+                    text += QString(QChar(char16_t(code))).toUtf8();
+                --at;
+            } else if (const qsizetype named = Named.indexOf(escaped); named >= 0 && named % 2 == 0) {
+                text += Named[named + 1];
+            } else if (escaped == '\r' || escaped == '\n') {
+                at += at + 1 < value.size() && isLineEndPair(escaped, value[at + 1]) ? 1 : 0;
+            } else {
+                text += escaped;
+            }
+        }
+        if (isQuoted || !isBlank)
+            kept = text.size();
+    }
+    text.truncate(kept);
+
+    if (text.startsWith("@@"))
+        text.remove(0, 1);
+    else if (text == "@Invalid()")
+        text.clear();
+    else if (text.startsWith("@String(") && text.endsWith(')'))
+        text = text.sliced(8).chopped(1);
+    // QSettings reads a text that is no UTF-8, such as one that an editor saved as Latin-1, as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(text);
+    return utf8.hasError() ? QString::fromLatin1(text) : decoded;
+}
+
+/// As QSettings writes a text.
+QByteArray escaped(const QString& text)
+{
+    QByteArray written = text.startsWith('@') ? "@" : "";
+    bool isQuoted = false;
+    bool escapesHexDigit = false; // After a numbered escape, which would take a digit that follows into its number.
+    for (const char letter : text.toUtf8()) {
+        static constexpr QByteArrayView Named = "\aa\bb\ff\nn\rr\tt\vv\"\"\\\\";
+        isQuoted = isQuoted || letter == ';' || letter == ',' || letter == '=';
+        const qsizetype named = Named.indexOf(letter);
+        if (escapesHexDigit && digitValue(letter, 16) >= 0) {
+            written += "\\x" + QByteArray::number(letter, 16);
+        } else if (letter != '\0' && named >= 0 && named % 2 == 0) {
+            written += '\\';
+            written += Named[named + 1];
+            escapesHexDigit = false;
+        } else if (uchar(letter) < 0x20) {
+            written += "\\x" + QByteArray::number(letter, 16);
+            escapesHexDigit = true;
+        } else {
+            written += letter;
+            escapesHexDigit = false;
+        }
+    }
+    return isQuoted || written.startsWith(' ') || written.endsWith(' ') ? '"' + written + '"' : written;
+}
+
+} // namespace
+
+QString text(QByteArrayView file, QByteArrayView key)
+{
+    QString found;
+    bool isGeneral = true; // Until a section is named.
+    for (const Line& line : linesOf(file)) {
+        if (const auto general = isGeneralSection(file, line))
+            isGeneral = *general;
+        else if (isGeneral && holdsKey(file, line, key))
+            found = unescaped(file.sliced(line.equals + 1, line.contentEnd - line.equals - 1));
+    }
+    return found;
+}
+
+QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& text)
+{
+    const QByteArray setting = key.toByteArray() + '=' + escaped(text);
+    const QByteArray lineEnd = file.contains("\r\n") ? "\r\n" : "\n";
+    QByteArray changed;
+    qsizetype copied = 0;
+    qsizetype generalHeaderEnd = -1;
+    bool isGeneral = true;
+    bool isSet = false;
+    for (const Line& line : linesOf(file)) {
+        if (const auto general = isGeneralSection(file, line)) {
+            isGeneral = *general;
+            if (isGeneral && generalHeaderEnd < 0)
+                generalHeaderEnd = line.end;
+        } else if (isGeneral && holdsKey(file, line, key)) {
+            // Every one of them, so that no reader can take an older one.
+            changed += file.sliced(copied, line.start - copied) + setting;
+            copied = line.end;
+            isSet = true;
+        }
+    }
+    changed += file.sliced(copied);
+    if (isSet)
+        return changed;
+    if (generalHeaderEnd >= 0)
+        return changed.insert(generalHeaderEnd, lineEnd + setting);
+    const qsizetype start = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    return changed.insert(start, "[General]" + lineEnd + setting + lineEnd);
+}
+
+} // namespace lorvane::IniText

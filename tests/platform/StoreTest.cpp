@@ -1,0 +1,113 @@
+#include "platform/Store.h"
+
+#include "harness/ScriptedPlatform.h"
+#include "platform/EndingSignals.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/widgets/DesktopPlatform.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <thread>
+
+using namespace lorvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const Amf3::Value Stored = Amf3::object("Record", {{"name", u"Ann"_s}});
+
+/// A store write that the writer thread comes to only after a while, as it does after a photograph.
+void writeSlowly(const QString& fileName)
+{
+    Store::writeInTurn([] { std::this_thread::sleep_for(300ms); });
+    Store::writeInTurn([fileName] { Store::write(fileName, Stored); });
+}
+
+QByteArray storedBytes()
+{
+    return Amf3::encode(Stored).value();
+}
+
+TEST(StorageFolder, AWriteStillQueuedWhenTheRealPlatformEndsIsStoredInItsFolder)
+{
+    const QTemporaryDir home;
+    const ScopedSetting dataHome("XDG_DATA_HOME", home.path());
+    QString folder;
+    {
+        const DesktopPlatform platform;
+        folder = platform.storageFolder();
+        writeSlowly("record.txt");
+    }
+    EXPECT_EQ(fileContent(folder + "/record.txt"), storedBytes());
+}
+
+TEST(StorageFolder, AnEndingSignalEndsTheEventLoopAndTheWritesGivenBeforeFinish)
+{
+    const SharedFolder home;
+    const ScopedSetting dataHome("XDG_DATA_HOME", home.path());
+    const QString folder = DesktopPlatform().storageFolder();
+    // The child starts afresh, since a forked one would lack the writer's thread.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endOn = [](int signal) {
+        {
+            const DesktopPlatform platform;
+            EndingSignals::endTheEventLoop();
+            writeSlowly("record.txt");
+            std::raise(signal);
+            QCoreApplication::exec();
+        }
+        std::exit(0);
+    };
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        QFile::remove(folder + "/record.txt");
+        EXPECT_EXIT(endOn(signal), testing::ExitedWithCode(0), "") << signal;
+        EXPECT_EQ(fileContent(folder + "/record.txt"), storedBytes()) << signal;
+    }
+}
+
+TEST(StorageFolder, StoresAndTheSettingsFollowALinkOnlyToAnOrdinaryFile)
+{
+    const ScriptedPlatform platform;
+    const QTemporaryDir elsewhere;
+    struct File
+    {
+        QString name;
+        std::function<void()> write;
+        std::function<bool()> readsAsEmpty;
+    };
+    const std::vector<File> files{
+        {"record.txt", [] { (void)Store::write("record.txt", Stored); },
+         [] { return std::holds_alternative<Amf3::Null>(Store::read("record.txt")); }},
+        {"preferences.ini", [] { Settings::setCompanyName("Typed"); },
+         [] { return Settings::companyName().isEmpty(); }},
+    };
+    for (const auto& [name, write, readsAsEmpty] : files) {
+        const QString path = platform.storage + '/' + name;
+        const QString loop = path + ".loop";
+        for (const QString& target : {path, loop, elsewhere.filePath("missing"), elsewhere.filePath("ordinary")}) {
+            SCOPED_TRACE((name + " to " + target).toStdString());
+            const bool isOrdinary = target.endsWith("ordinary");
+            if (isOrdinary)
+                putFile(target, "");
+            ASSERT_TRUE(QFile::link(target, path) && (target != loop || QFile::link(path, loop)));
+
+            write();
+            EXPECT_EQ(readsAsEmpty(), !isOrdinary);
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+            EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      isOrdinary ? QStringList{"ordinary"} : QStringList());
+            for (const QString& made : {path, loop, target})
+                QFile::remove(made);
+        }
+    }
+}
+
+} // namespace
