@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +35,10 @@ void endTheEventLoop()
         return;
     auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        // Before the event loop runs, as while the splash is first shown, an end would be lost. The wake-up then waits
+        // in the pipe until it does.
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
         std::array<char, 64> bytes{};
         while (::read(wakeUp[0], bytes.data(), bytes.size()) > 0) {
         }

@@ -127,13 +127,13 @@ WriteResult write(const QString& path, const QByteArray& content)
     const bool keepsPermissions =
         ::stat(target->constData(), &replaced) != 0 || fchmod(descriptor, replaced.st_mode & 07777) == 0;
     if (!keepsPermissions || !writeAll(descriptor, content) || fdatasync(descriptor) != 0) {
-        const WriteResult result = failure();
+        WriteResult result = failure();
         ::close(descriptor);
         ::unlink(copy.constData());
         return result;
     }
     if (::close(descriptor) != 0 || ::rename(copy.constData(), target->constData()) != 0) {
-        const WriteResult result = failure();
+        WriteResult result = failure();
         ::unlink(copy.constData());
         return result;
     }

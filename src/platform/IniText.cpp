@@ -27,37 +27,41 @@ struct Line
     qsizetype equals = -1;    ///< Of its first "=", if it has one.
 };
 
+/// The line that starts there.
+Line lineAt(QByteArrayView file, qsizetype start)
+{
+    Line line{.start = start, .contentEnd = -1};
+    bool isQuoted = false;
+    qsizetype at = start;
+    for (; at < file.size(); ++at) {
+        const char letter = file[at];
+        if ((letter == '\n' || letter == '\r') && !isQuoted)
+            break;
+        if (line.contentEnd >= 0)
+            continue;
+        if (letter == '\\') {
+            ++at;
+            at += at + 1 < file.size() && isLineEndPair(file[at], file[at + 1]) ? 1 : 0;
+        } else if (letter == '"') {
+            isQuoted = !isQuoted;
+        } else if (letter == '=' && line.equals < 0) {
+            line.equals = at;
+        } else if (letter == ';' && !isQuoted) {
+            line.contentEnd = at;
+        }
+    }
+    line.end = std::min(at, file.size());
+    if (line.contentEnd < 0)
+        line.contentEnd = line.end;
+    return line;
+}
+
 std::vector<Line> linesOf(QByteArrayView file)
 {
     std::vector<Line> lines;
-    qsizetype at = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    while (at < file.size()) {
-        Line line{.start = at};
-        bool isQuoted = false;
-        bool isComment = false;
-        for (; at < file.size(); ++at) {
-            const char letter = file[at];
-            if ((letter == '\n' || letter == '\r') && !isQuoted)
-                break;
-            if (isComment)
-                continue;
-            if (letter == '\\') {
-                ++at;
-                if (at + 1 < file.size() && isLineEndPair(file[at], file[at + 1]))
-                    ++at;
-            } else if (letter == '"') {
-                isQuoted = !isQuoted;
-            } else if (letter == '=' && line.equals < 0) {
-                line.equals = at;
-            } else if (letter == ';' && !isQuoted) {
-                isComment = true;
-                line.contentEnd = at;
-            }
-        }
-        line.end = std::min(at, file.size());
-        if (!isComment)
-            line.contentEnd = line.end;
-        lines.push_back(line);
+    for (qsizetype at = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0; at < file.size();) {
+        lines.push_back(lineAt(file, at));
+        at = lines.back().end;
         at += at + 1 < file.size() && file[at] == '\r' && file[at + 1] == '\n' ? 2 : 1;
     }
     return lines;
@@ -88,6 +92,46 @@ int digitValue(char digit, int base)
     return value < base ? value : -1;
 }
 
+/// Adds what the escape at `at`, just after its backslash, stands for, and gives where the escape ends.
+qsizetype unescapeAt(QByteArrayView value, qsizetype at, QByteArray& text)
+{
+    static constexpr QByteArrayView Named = "a\ab\bf\fn\nr\rt\tv\v";
+    const char escaped = value[at];
+    const int base = escaped == 'x' ? 16 : digitValue(escaped, 8) >= 0 ? 8 : 0;
+    if (base != 0) {
+        uint code = 0;
+        const qsizetype first = at + (base == 16 ? 1 : 0);
+        for (at = first; at < value.size() && digitValue(value[at], base) >= 0; ++at)
+            code = code * base + uint(digitValue(value[at], base));
+        if (at > first)
+            text += QString(QChar(char16_t(code))).toUtf8();
+        return at - 1;
+    }
+    if (const qsizetype named = Named.indexOf(escaped); named >= 0 && named % 2 == 0)
+        text += Named[named + 1];
+    else if (escaped == '\r' || escaped == '\n') // The line goes on in the next.
+        at += at + 1 < value.size() && isLineEndPair(escaped, value[at + 1]) ? 1 : 0;
+    else
+        text += escaped;
+    return at;
+}
+
+/// The text that QSettings reads from what it wrote for a text: it marks those that begin with "@", and those that
+/// hold a null, in their own way.
+QString fromWritten(QByteArray text)
+{
+    if (text.startsWith("@@"))
+        text.remove(0, 1);
+    else if (text == "@Invalid()")
+        text.clear();
+    else if (text.startsWith("@String(") && text.endsWith(')'))
+        text = text.sliced(8).chopped(1);
+    // QSettings would drop the letters of a text that is no UTF-8, such as one that an editor saved as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(text);
+    return utf8.hasError() ? QString::fromLatin1(text) : decoded;
+}
+
 /// Quotes are taken away and escapes undone. Blanks before the text, after it and after a closing quote go, unless
 /// quoted. Commas are kept: QSettings would read a list, of which no text comes.
 QString unescaped(QByteArrayView value)
@@ -105,43 +149,16 @@ QString unescaped(QByteArrayView value)
         if (letter == '"') {
             isQuoted = !isQuoted;
             skipsBlanks = !isQuoted;
-        } else if (letter != '\\' || at + 1 == value.size()) {
-            text += letter;
+        } else if (letter == '\\' && at + 1 < value.size()) {
+            at = unescapeAt(value, at + 1, text);
         } else {
-            const char escaped = value[++at];
-            static constexpr QByteArrayView Named = "a\ab\bf\fn\nr\rt\tv\v";
-            const int base = escaped == 'x' ? 16 : digitValue(escaped, 8) >= 0 ? 8 : 0;
-            if (base != 0) {
-                uint code = 0;
-                const qsizetype first = at + (base == 16 ? 1 : 0);
-                for (at = first; at < value.size() && digitValue(value[at], base) >= 0; ++at)
-                    code = code * base + uint(digitValue(value[at], base));
-                if (at > first)
-                    text += QString(QChar(char16_t(code))).toUtf8();
-                --at;
-            } else if (const qsizetype named = Named.indexOf(escaped); named >= 0 && named % 2 == 0) {
-                text += Named[named + 1];
-            } else if (escaped == '\r' || escaped == '\n') {
-                at += at + 1 < value.size() && isLineEndPair(escaped, value[at + 1]) ? 1 : 0;
-            } else {
-                text += escaped;
-            }
+            text += letter;
         }
         if (isQuoted || !isBlank)
             kept = text.size();
     }
     text.truncate(kept);
-
-    if (text.startsWith("@@"))
-        text.remove(0, 1);
-    else if (text == "@Invalid()")
-        text.clear();
-    else if (text.startsWith("@String(") && text.endsWith(')'))
-        text = text.sliced(8).chopped(1);
-    // QSettings reads a text that is no UTF-8, such as one that an editor saved as Latin-1, as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(text);
-    return utf8.hasError() ? QString::fromLatin1(text) : decoded;
+    return fromWritten(text);
 }
 
 /// As QSettings writes a text.

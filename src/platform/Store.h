@@ -20,7 +20,7 @@ bool writeBytes(const QString& fileName, const QByteArray& bytes);
 
 /// Runs the task away from the caller's thread, after every task given before it. Packing a photograph, and then the
 /// whole store with it, takes a good part of a second, and neither the screen that stores it nor its end need wait.
-/// A task must read no store.
+/// A task must not call read() or waitForWrites(), which would wait for it.
 void writeInTurn(std::function<void()> task);
 /// Until every task given so far has ended. Each read waits so, and finds what the latest write left.
 void waitForWrites();

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName("lorvane");
     QApplication::setWindowIcon(windowIcon());
     EndingSignals::endTheEventLoop();
-    // The stores' writes end with it, after the window.
+    // Its end, after the window's, waits for the stores' writes.
     const DesktopPlatform platform;
 
     DynamicSplashScreen splash;
