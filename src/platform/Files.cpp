@@ -55,9 +55,8 @@ std::optional<QByteArray> placeOfWrite(const QString& path)
 {
     const QByteArray named = QFile::encodeName(path);
     struct stat status = {};
-    if (::lstat(named.constData(), &status) != 0)
-        return errno == ENOENT ? std::optional(named) : std::nullopt;
-    if (S_ISREG(status.st_mode))
+    // What cannot even be looked at makes the write fail, and say why.
+    if (::lstat(named.constData(), &status) != 0 || S_ISREG(status.st_mode))
         return named;
     // A link to nothing would make a file in some other folder, and one round a loop has nowhere to go.
     if (!S_ISLNK(status.st_mode) || ::stat(named.constData(), &status) != 0 || !S_ISREG(status.st_mode))

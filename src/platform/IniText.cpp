@@ -10,15 +10,20 @@ namespace lorvane::IniText {
 
 namespace {
 
-constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+/// Which some editors put before a file. QSettings reads a file that begins with one, but then writes it no more.
+QByteArrayView withoutByteOrderMark(QByteArrayView file)
+{
+    constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+    return file.startsWith(ByteOrderMark) ? file.sliced(ByteOrderMark.size()) : file;
+}
 
-/// One setting, a section's name or nothing. Quotes and escaped line ends carry a line over to the next.
 /// "\r\n" or "\n\r", which end one line.
 bool isLineEndPair(char first, char second)
 {
     return (first == '\r' && second == '\n') || (first == '\n' && second == '\r');
 }
 
+/// One setting, a section's name or nothing. Quotes and escaped line ends carry a line over to the next.
 struct Line
 {
     qsizetype start = 0;
@@ -59,7 +64,7 @@ Line lineAt(QByteArrayView file, qsizetype start)
 std::vector<Line> linesOf(QByteArrayView file)
 {
     std::vector<Line> lines;
-    for (qsizetype at = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0; at < file.size();) {
+    for (qsizetype at = 0; at < file.size();) {
         lines.push_back(lineAt(file, at));
         at = lines.back().end;
         at += at + 1 < file.size() && file[at] == '\r' && file[at + 1] == '\n' ? 2 : 1;
@@ -173,7 +178,7 @@ QByteArray escaped(const QString& text)
         const qsizetype named = Named.indexOf(letter);
         if (escapesHexDigit && digitValue(letter, 16) >= 0) {
             written += "\\x" + QByteArray::number(letter, 16);
-        } else if (letter != '\0' && named >= 0 && named % 2 == 0) {
+        } else if (named >= 0 && named % 2 == 0) {
             written += '\\';
             written += Named[named + 1];
             escapesHexDigit = false;
@@ -190,8 +195,9 @@ QByteArray escaped(const QString& text)
 
 } // namespace
 
-QString text(QByteArrayView file, QByteArrayView key)
+QString text(QByteArrayView marked, QByteArrayView key)
 {
+    const QByteArrayView file = withoutByteOrderMark(marked);
     QString found;
     bool isGeneral = true; // Until a section is named.
     for (const Line& line : linesOf(file)) {
@@ -203,8 +209,9 @@ QString text(QByteArrayView file, QByteArrayView key)
     return found;
 }
 
-QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& text)
+QByteArray withText(const QByteArray& marked, QByteArrayView key, const QString& text)
 {
+    const QByteArrayView file = withoutByteOrderMark(marked);
     const QByteArray setting = key.toByteArray() + '=' + escaped(text);
     const QByteArray lineEnd = file.contains("\r\n") ? "\r\n" : "\n";
     QByteArray changed;
@@ -219,7 +226,7 @@ QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& t
                 generalHeaderEnd = line.end;
         } else if (isGeneral && holdsKey(file, line, key)) {
             // Every one of them, so that no reader can take an older one.
-            changed += file.sliced(copied, line.start - copied) + setting;
+            changed += file.sliced(copied, line.start - copied).toByteArray() + setting;
             copied = line.end;
             isSet = true;
         }
@@ -229,8 +236,7 @@ QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& t
         return changed;
     if (generalHeaderEnd >= 0)
         return changed.insert(generalHeaderEnd, lineEnd + setting);
-    const qsizetype start = file.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    return changed.insert(start, "[General]" + lineEnd + setting + lineEnd);
+    return changed.insert(0, "[General]" + lineEnd + setting + lineEnd);
 }
 
 } // namespace lorvane::IniText

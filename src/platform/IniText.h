@@ -10,7 +10,8 @@ namespace lorvane::IniText {
 /// The text under the key, or an empty one. A byte-order mark before the file is passed over.
 QString text(QByteArrayView file, QByteArrayView key);
 
-/// The file with the text under the key, in the form that QSettings reads back as the same text.
+/// The file with the text under the key, in the form that QSettings reads back as the same text, and without a
+/// byte-order mark, so that QSettings can also write it again.
 QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& text);
 
 } // namespace lorvane::IniText
