@@ -195,43 +195,43 @@ QByteArray escaped(const QString& text)
 
 } // namespace
 
-QString text(QByteArrayView marked, QByteArrayView key)
+QString text(QByteArrayView file, QByteArrayView key)
 {
-    const QByteArrayView file = withoutByteOrderMark(marked);
+    const QByteArrayView body = withoutByteOrderMark(file);
     QString found;
     bool isGeneral = true; // Until a section is named.
-    for (const Line& line : linesOf(file)) {
-        if (const auto general = isGeneralSection(file, line))
+    for (const Line& line : linesOf(body)) {
+        if (const auto general = isGeneralSection(body, line))
             isGeneral = *general;
-        else if (isGeneral && holdsKey(file, line, key))
-            found = unescaped(file.sliced(line.equals + 1, line.contentEnd - line.equals - 1));
+        else if (isGeneral && holdsKey(body, line, key))
+            found = unescaped(body.sliced(line.equals + 1, line.contentEnd - line.equals - 1));
     }
     return found;
 }
 
-QByteArray withText(const QByteArray& marked, QByteArrayView key, const QString& text)
+QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& text)
 {
-    const QByteArrayView file = withoutByteOrderMark(marked);
+    const QByteArrayView body = withoutByteOrderMark(file);
     const QByteArray setting = key.toByteArray() + '=' + escaped(text);
-    const QByteArray lineEnd = file.contains("\r\n") ? "\r\n" : "\n";
+    const QByteArray lineEnd = body.contains("\r\n") ? "\r\n" : "\n";
     QByteArray changed;
     qsizetype copied = 0;
     qsizetype generalHeaderEnd = -1;
     bool isGeneral = true;
     bool isSet = false;
-    for (const Line& line : linesOf(file)) {
-        if (const auto general = isGeneralSection(file, line)) {
+    for (const Line& line : linesOf(body)) {
+        if (const auto general = isGeneralSection(body, line)) {
             isGeneral = *general;
             if (isGeneral && generalHeaderEnd < 0)
                 generalHeaderEnd = line.end;
-        } else if (isGeneral && holdsKey(file, line, key)) {
+        } else if (isGeneral && holdsKey(body, line, key)) {
             // Every one of them, so that no reader can take an older one.
-            changed += file.sliced(copied, line.start - copied).toByteArray() + setting;
+            changed += body.sliced(copied, line.start - copied).toByteArray() + setting;
             copied = line.end;
             isSet = true;
         }
     }
-    changed += file.sliced(copied);
+    changed += body.sliced(copied);
     if (isSet)
         return changed;
     if (generalHeaderEnd >= 0)
