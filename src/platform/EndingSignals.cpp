@@ -49,8 +49,12 @@ void endTheEventLoop()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int ending : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(ending, &action, nullptr);
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        // One that the program was started with ignored stays so, as under nohup, or in the background of a script.
+        struct sigaction given = {};
+        if (sigaction(ending, nullptr, &given) == 0 && given.sa_handler != SIG_IGN)
+            sigaction(ending, &action, nullptr);
+    }
 }
 
 } // namespace lorvane::EndingSignals
