@@ -177,8 +177,9 @@ TEST_F(Preferences, StayTheIniFileThatEarlierVersionsWroteAndRead)
         SCOPED_TRACE(what);
         putFile(path, content + others);
         EXPECT_EQ(Settings::companyName(), name);
-        if (readsAsBefore)
+        if (readsAsBefore) {
             EXPECT_EQ(earlierVersionReads(), name);
+        }
 
         Settings::setCompanyName("Renamed");
         EXPECT_EQ(Settings::companyName(), "Renamed");
