@@ -32,24 +32,42 @@ SerialThread& writes()
     return thread;
 }
 
+Amf3::Value valueAt(const QString& path)
+{
+    return Amf3::decode(Files::read(path, MaximumSize).content).value_or(Amf3::Null());
+}
+
+bool writeAt(const QString& path, const Amf3::Value& value)
+{
+    const auto bytes = readableBytesOf(value);
+    Files::removeLeftoversOf(path);
+    return bytes && Files::write(path, *bytes).succeeded;
+}
+
 } // namespace
 
 Amf3::Value read(const QString& fileName)
 {
     waitForWrites();
-    return Amf3::decode(Files::read(pathOf(fileName), MaximumSize).content).value_or(Amf3::Null());
+    return valueAt(pathOf(fileName));
 }
 
 bool write(const QString& fileName, const Amf3::Value& value)
 {
-    const auto bytes = readableBytesOf(value);
-    Files::removeLeftoversOf(pathOf(fileName));
-    return bytes && Files::write(pathOf(fileName), *bytes).succeeded;
+    return writeAt(pathOf(fileName), value);
 }
 
 void writeInTurn(std::function<void()> task)
 {
     writes().start(std::move(task));
+}
+
+void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change)
+{
+    writeInTurn([path = pathOf(fileName), change = std::move(change)] {
+        if (const auto changed = change(valueAt(path)))
+            writeAt(path, *changed);
+    });
 }
 
 void waitForWrites()

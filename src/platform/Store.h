@@ -14,8 +14,11 @@ bool write(const QString& fileName, const Amf3::Value& value);
 
 /// Runs the task away from the caller's thread, after every task given before it. Packing a photograph, and then the
 /// whole store with it, takes a good part of a second, and neither the screen that stores it nor its end need wait.
-/// A task must read no store.
+/// A task must read no store: changeInTurn() gives one what the tasks before it left.
 void writeInTurn(std::function<void()> task);
+/// As a task in turn: gives the change the file's value as it is by then, after the writes before it and any that
+/// another instance made, and writes what the change gives back, if anything. So a change keeps what it leaves alone.
+void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change);
 /// Until every task given so far has ended. Each read waits so, and finds what the latest write left.
 void waitForWrites();
 
