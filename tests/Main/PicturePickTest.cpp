@@ -2,9 +2,11 @@
 #include "components/PictureView.h"
 #include "harness/driver/Driver.h"
 #include "harness/driver/Steps.h"
+#include "platform/PictureFile.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -51,7 +53,82 @@ QByteArray logoWithComments()
     return file;
 }
 
+class PicturesPickedAtOnce : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UserPreference{true}.Write());
+        ASSERT_TRUE(playSteps(driver, {"next", "choose Putlog", "choose GeneralPurpose", "choose Steel4mm235"}));
+        QImage small(30, 20, QImage::Format_RGB32);
+        small.fill(Qt::darkBlue);
+        putFile(smallFile, written(small, "png"));
+    }
+
+    // What the screen stores lands while the platform lives.
+    void TearDown() override { driver.settle(); }
+
+    /// Without waiting for the load, as a user goes on while a picture loads.
+    bool startPick(const QString& button, const QByteArray& content)
+    {
+        const QString path = platform.scratchPath(QString("picture%1").arg(++_files));
+        putFile(path, content);
+        return tap(button) && platform.answerDialog(path);
+    }
+
+    bool tap(const QString& button)
+    {
+        auto* tappable = driver.named<QAbstractButton>(button);
+        if (tappable)
+            tappable->click();
+        return tappable;
+    }
+
+    QSize shown(const QString& id) const
+    {
+        const auto& picture = driver.screen().findChild<PictureView*>(id)->picture();
+        return picture ? picture->bitmap().size() : QSize();
+    }
+
+    ScriptedPlatform platform;
+    Driver driver{platform};
+    const QString smallFile = platform.scratchPath("small.png");
+
+private:
+    int _files = 0;
+};
+
 } // namespace
+
+TEST_F(PicturesPickedAtOnce, APickForOneFieldNeverWaitsForTheLoadOfAnother)
+{
+    ASSERT_TRUE(startPick("signImagePick", blackPageAt1Bit()));
+    ASSERT_TRUE(tap("addMyCompanyLogoLabel") && platform.answerDialog(smallFile));
+    ASSERT_TRUE(eventually([&] { return shown("MyCompanyLogoImage").isValid(); }));
+    EXPECT_FALSE(shown("signImage").isValid());
+    EXPECT_TRUE(eventually([&] { return shown("signImage").isValid(); }));
+}
+
+TEST_F(PicturesPickedAtOnce, ANewPickOrAClearEndsTheLoadBeforeWhereverItIs)
+{
+    const std::vector<std::pair<const char*, QByteArray>> files{
+        {"progressive JPEG of 20,000 scans", manyScanJpeg({7000, 6400}, 20'000)},
+        {"PNG whose data goes on after its row", pngWithDataAfterItsRow(60, true)},
+    };
+    for (const auto& [what, content] : files) {
+        for (const bool cleared : {false, true}) {
+            ASSERT_TRUE(startPick("signImagePick", content)) << what;
+            if (cleared)
+                ASSERT_TRUE(tap("signImageClear")) << what;
+            ASSERT_TRUE(tap("signImagePick") && platform.answerDialog(smallFile)) << what;
+            // The load before took minutes.
+            EXPECT_TRUE(eventually([&] { return !driver.screen().findChild<PictureFile::Loading*>(); })) << what;
+            EXPECT_EQ(shown("signImage"), QSize(30, 20)) << what;
+            ASSERT_TRUE(tap("signImageClear"));
+        }
+    }
+    EXPECT_THAT(platform.messages, testing::IsEmpty());
+}
 
 TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
 {
