@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace lorvane;
 using namespace lorvane::PictureFiles;
@@ -109,17 +110,22 @@ TEST_F(PicturesPickedAtOnce, APickForOneFieldNeverWaitsForTheLoadOfAnother)
     EXPECT_TRUE(eventually([&] { return shown("signImage").isValid(); }));
 }
 
-TEST_F(PicturesPickedAtOnce, ANewPickOrAClearEndsTheLoadBeforeWhereverItIs)
+TEST_F(PicturesPickedAtOnce, ANewPickAClearOrBackEndsTheLoadBeforeWhereverItIs)
 {
+    enum class Ending { NewPick, Clear, Back };
     const std::vector<std::pair<const char*, QByteArray>> files{
         {"progressive JPEG of 20,000 scans", manyScanJpeg({7000, 6400}, 20'000)},
         {"PNG whose data goes on after its row", pngWithDataAfterItsRow(60, true)},
     };
     for (const auto& [what, content] : files) {
-        for (const bool cleared : {false, true}) {
+        for (const Ending ending : {Ending::NewPick, Ending::Clear, Ending::Back}) {
             ASSERT_TRUE(startPick("signImagePick", content)) << what;
-            if (cleared)
+            if (ending == Ending::Clear)
                 ASSERT_TRUE(tap("signImageClear")) << what;
+            if (ending == Ending::Back) {
+                QTest::keyClick(driver.screen().window()->windowHandle(), Qt::Key_Escape);
+                ASSERT_TRUE(playSteps(driver, {"choose Steel4mm235"})) << what;
+            }
             ASSERT_TRUE(tap("signImagePick") && platform.answerDialog(smallFile)) << what;
             // The load before took minutes.
             EXPECT_TRUE(eventually([&] { return !driver.screen().findChild<PictureFile::Loading*>(); })) << what;
