@@ -10,7 +10,8 @@ namespace lorvane::PictureFile {
 
 /// Room for the photograph of a 108-megapixel phone.
 constexpr qint64 MaximumPixels = 110'000'000;
-/// No JPEG or GIF can be wider or taller. A single row of a wider PNG would take megabytes.
+/// No GIF can be wider or taller, and libjpeg takes no JPEG beyond 65,500. A single row of a wider PNG would take
+/// megabytes.
 constexpr int MaximumFileSide = 65'535;
 /// What a decoder may hold for the whole picture, with the file, where it cannot go a row at a time: the coefficients
 /// of a progressive JPEG, the screen of a GIF. A progressive photograph of 24 megapixels needs 72 MB beside its file.

@@ -144,8 +144,13 @@ TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
     ASSERT_TRUE(playSteps(driver, stepsToSevenPageSheet()));
 
     const std::vector<std::pair<QString, QByteArray>> files{
-        {"page.png", blackPageAt1Bit()},           {"deep.png", blankPng({10'000, 11'000}, PngRows::SixteenBit)},
-        {"screen.gif", gifFile({10'000, 11'000})}, {"progressive.jpg", claimingJpeg({10'000, 11'000}, true)},
+        {"page.png", blackPageAt1Bit()},
+        {"deep.png", blankPng({10'000, 11'000}, PngRows::SixteenBit)},
+        {"screen.gif", gifFile({10'000, 11'000})},
+        {"progressive.jpg", claimingJpeg({10'000, 11'000}, true)},
+        {"scans.jpg", manyScanJpeg({7000, 6400}, 20'000)},
+        {"restoring.gif", gifFile({4800, 4800}, true)},
+        {"endless.png", pngWithDataAfterItsRow(60, true)},
         {"logo.png", logoWithComments()},
     };
     for (const auto& [name, content] : files)
@@ -158,7 +163,9 @@ TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
     [[maybe_unused]] const qint64 rise = memoryStatus("VmHWM") - before;
 
     EXPECT_THAT(platform.messages, ElementsAre("\"screen.gif\" is too large a picture to be added.",
-                                               "\"progressive.jpg\" is too large a picture to be added."));
+                                               "\"progressive.jpg\" is too large a picture to be added.",
+                                               "\"scans.jpg\" is too large a picture to be added.",
+                                               "\"restoring.gif\" is too large a picture to be added."));
     const auto& signature = driver.screen().findChild<PictureView*>("signImage")->picture();
     EXPECT_EQ(signature ? signature->bitmap().size() : QSize(), QSize(30, 20));
     EXPECT_EQ(signature ? signature->bitmap().textKeys() : QStringList("none"), QStringList());
