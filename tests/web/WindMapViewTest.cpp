@@ -242,6 +242,30 @@ TEST_F(WindMapViewTest, SiteConfirmedAgainBeforeItsAddressCameGivesOneSheetAllOf
     }
 }
 
+TEST_F(WindMapViewTest, NextShowsTheLookupRunsAndStartsItAgainOnlyForAnotherSite)
+{
+    openMap();
+    report("choose('51.5,-0.25', 3, 24)", "Next");
+    EXPECT_FALSE(isBusy());
+    const auto record = wind();
+    stallLookups();
+    play("next");
+    EXPECT_TRUE(isBusy());
+    play("next,next");
+    report("choose('52.25,-1.5', 1, 23.4)", "Next");
+    play("next");
+    EXPECT_TRUE(isBusy());
+
+    ASSERT_TRUE(eventually([&] { return geocoder.requests.size() >= 2; }));
+    QStringList positions;
+    for (const QString& target : std::as_const(geocoder.requests))
+        positions << target.section("latlng=", 1).section('&', 0, 0);
+    EXPECT_THAT(positions, ElementsAre("51.5%2C-0.25", "52.25%2C-1.5"));
+    answerLookups(2);
+    awaitScreenAfterMap();
+    EXPECT_EQ(std::tuple(record->latitude, record->SiteAddress), std::tuple(52.25, Address));
+}
+
 TEST_F(WindMapViewTest, LookupThatEndsAfterTheUserHasLeftMovesNowhere)
 {
     openMap();

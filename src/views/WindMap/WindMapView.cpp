@@ -77,6 +77,8 @@ void WindMapView::confirmSite()
     wind.season = _page.season;
     if (!_awaitedAddress)
         _awaitedAddress = connect(&wind, &WindFactor::SITEADDRESS_LOADED, this, &Screen::moveOnWithCopy);
+    // Until the address comes, which can take the geocoder's whole time limit.
+    _busyIndicator->show();
     wind.UpdateSiteAddress(_page.latitude, _page.longitude);
 }
 
