@@ -24,6 +24,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using TiedFacadeScaffoldWorkFlow::NetworkAvailable;
 
 const QString Surroundings = "Specify the surroundings";
@@ -302,17 +303,43 @@ TEST_F(WindMapViewTest, PageThatNeverComesLeavesTheOfflineLinkAndTheBackArrow)
     EXPECT_EQ(driver.title(), OfflineMap);
 }
 
-TEST_F(WindMapViewTest, PageThatDiesOrHangsIsOnlyASilentPage)
+TEST_F(WindMapViewTest, PageWhoseProcessEndsIsLoadedAgainAtTheConfirmedSiteOrAtOnceAgainGivesWayToTheOfflineMap)
 {
     openMap();
-    QWebEnginePage& page = loadedPageIn(driver.screen());
-    const QSignalSpy deaths(&page, &QWebEnginePage::renderProcessTerminated);
-    const auto renderer = static_cast<pid_t>(page.renderProcessPid());
-    ASSERT_GT(renderer, 1);
-    ASSERT_EQ(kill(renderer, SIGKILL), 0);
-    ASSERT_TRUE(eventually([&] { return !deaths.empty(); }));
-    EXPECT_THAT(driver.texts(), ElementsAre(Link));
+    report("choose('51.5,-0.25', 1, 24)", "Next");
+    play("next");
+    awaitScreenAfterMap();
+    play("back");
+    report("choose('52.25,-1.5', 0, 27)", "Next");
 
+    const auto endPageProcess = [&] {
+        QWebEnginePage& page = loadedPageIn(driver.screen());
+        const QSignalSpy ends(&page, &QWebEnginePage::renderProcessTerminated);
+        const auto renderer = static_cast<pid_t>(page.renderProcessPid());
+        ASSERT_GT(renderer, 1);
+        ASSERT_EQ(kill(renderer, SIGKILL), 0);
+        ASSERT_TRUE(eventually([&] { return !ends.empty(); }));
+    };
+    const qsizetype loads = site.requests.size();
+    endPageProcess();
+    ASSERT_TRUE(eventually([&] { return site.requests.size() > loads; }));
+    EXPECT_EQ(site.requests.last(), "/?height=6,latitude=51.5,longitude=-0.25,surroundings=3,season=1");
+    EXPECT_THAT(driver.texts(), ElementsAre(Link));
+    EXPECT_TRUE(isBusy());
+    report("call('getWindFactor', 25)", "Next");
+    EXPECT_THAT(platform.messages, IsEmpty());
+
+    endPageProcess();
+    ASSERT_TRUE(eventually([&] { return driver.title() == OfflineMap; }));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().contains("online wind map stopped working")) << platform.messages.first();
+    EXPECT_FALSE(NetworkAvailable);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OffLineWindMap>(wind()));
+}
+
+TEST_F(WindMapViewTest, PageThatHangsCanBeLeftAndOpenedAgain)
+{
+    openMap();
     play("size 480 810,back,choose Sea");
     report("setTimeout(() => { call('getWindFactor', 0); setTimeout(() => { for (;;); }) })", Plea);
     play("back,choose Sea");

@@ -166,6 +166,7 @@ public:
         connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);
         });
+        connect(this, &QWebEnginePage::renderProcessTerminated, view, &WebView::pageEnded);
     }
 
 protected:

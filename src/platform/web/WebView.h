@@ -30,6 +30,8 @@ signals:
     /// frame within ten seconds it drops the rest until those ten seconds are over, and says so once for each such
     /// spell.
     void callsDropped();
+    /// The page's process has ended, by a fault, running out of memory or being killed. The view stays blank.
+    void pageEnded();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
