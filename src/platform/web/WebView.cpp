@@ -5,11 +5,13 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -24,6 +26,9 @@
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace lorvane {
@@ -157,6 +162,30 @@ public:
     }
 };
 
+/// The engine lets each frame navigate some 200 times in ten seconds, but a frame that is added anew comes with an
+/// allowance of its own. A page that keeps adding and removing frames would so load frames without end, and each load
+/// leaves this process larger and slower to let the page go: 2,500 a second took some 4 MB a second, and Back 2 s.
+/// The frames of one page share what the engine gives one frame.
+class FrameLoads
+{
+public:
+    bool allowOneMore()
+    {
+        if (!_spell.isValid() || _spell.hasExpired(SpellMilliseconds)) {
+            _spell.start();
+            _count = 0;
+        }
+        return ++_count <= PerSpell;
+    }
+
+private:
+    static constexpr int PerSpell = 200;
+    static constexpr qint64 SpellMilliseconds = 10'000;
+
+    QElapsedTimer _spell;
+    int _count = 0;
+};
+
 class SitePage final : public QWebEnginePage
 {
 public:
@@ -173,8 +202,10 @@ protected:
     bool acceptNavigationRequest(const QUrl& target, NavigationType /*type*/, bool isMainFrame) override
     {
         const QByteArray address = target.toEncoded();
-        if (!isPageCall(address, _callMarker))
-            return isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
+        if (!isPageCall(address, _callMarker)) {
+            const bool ownSite = isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
+            return ownSite && (isMainFrame || _frameLoads.allowOneMore());
+        }
 
         if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site))
             emit _view->called(*call);
@@ -197,6 +228,7 @@ private:
     QUrl _site;
     QByteArray _callMarker;
     WebView* _view;
+    FrameLoads _frameLoads;
 };
 
 class EngineView final : public QWebEngineView
@@ -255,7 +287,14 @@ WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* par
         view.load(address);
 }
 
-WebView::~WebView() = default;
+WebView::~WebView()
+{
+#ifdef __GLIBC__
+    // The engine frees a page's memory in tasks of its own after the view has gone, and the C library keeps what is
+    // freed for itself: a page of many frames left the program some 100 MB larger for good.
+    QTimer::singleShot(std::chrono::seconds(1), [] { malloc_trim(0); });
+#endif
+}
 
 /// Gets the keys that the page has not used up. Enter in a page's search box must not press the screen's button too.
 void WebView::keyPressEvent(QKeyEvent* event)
