@@ -180,6 +180,41 @@ TEST_F(WindMapViewTest, FloodWithholdsNextUntilThePageReportsTheSiteAgain)
               std::tuple(27.5, Season::Spring, 52.25, -1.5));
 }
 
+TEST_F(WindMapViewTest, AfterADropInOneFrameNoReportOfAnotherBringsNextBackWhileTheFirstMayBeCutOff)
+{
+    openMap();
+    QWebEnginePage& page = loadedPageIn(driver.screen());
+    report("choose('51.5,-0.25', 3, 24); window.flooded = frameFor('/'); 0", "Next");
+    ASSERT_TRUE(eventually([&] { return evaluate(page, "'choose' in flooded.contentWindow").toBool(); }));
+    report("for (let i = 0; i < 300; i++) flooded.contentWindow.call('getWindFactor', 31)", Plea);
+
+    // The engine would drop a report of the flooded frame after this one without a word.
+    const QSignalSpy calls(driver.named<WebView>({}), &WebView::called);
+    evaluate(page, "choose('52.25,-1.5', 1, 23.4)");
+    ASSERT_TRUE(eventually([&] { return calls.size() == 3; }));
+    EXPECT_THAT(driver.texts(), ElementsAre(Plea));
+}
+
+TEST_F(WindMapViewTest, PageThatReportsAsOftenAsItsDocumentationAllowsLosesNoReport)
+{
+    openMap();
+    QWebEnginePage& page = loadedPageIn(driver.screen());
+    const QSignalSpy calls(driver.named<WebView>({}), &WebView::called);
+    // A drag of twelve seconds, longer than the engine counts for, with a report and a change of the hash twice a
+    // second, and a report when the user lets go.
+    evaluate(page, "let step = 0; const drag = setInterval(() => { location.hash = 'at' + ++step; "
+                   "choose('51.5,-0.' + step, 3, 20 + step / 10); "
+                   "if (step == 24) { clearInterval(drag); choose('52.25,-1.5', 1, 23.4) } }, 500); 0");
+    ASSERT_TRUE(eventually([&] { return calls.size() == 25 * 3; }));
+    EXPECT_THAT(driver.texts(), ElementsAre("Next"));
+
+    const auto record = wind();
+    play("next");
+    awaitScreenAfterMap();
+    EXPECT_EQ(std::tuple(record->windFactor, record->season, record->latitude),
+              std::tuple(23.4, Season::Summer, 52.25));
+}
+
 TEST_F(WindMapViewTest, EnterInThePageConfirmsNothingButEscapeGoesBack)
 {
     openMap();

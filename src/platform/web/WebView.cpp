@@ -207,8 +207,11 @@ protected:
             return ownSite && (isMainFrame || _frameLoads.allowOneMore());
         }
 
-        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site))
+        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site)) {
             emit _view->called(*call);
+            if (_sinceDrop.isValid() && !_sinceDrop.hasExpired(DropSpellMilliseconds))
+                emit _view->callsDropped();
+        }
         return false;
     }
 
@@ -220,15 +223,21 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
                                   const QString& /*source*/) override
     {
-        if (level == WarningMessageLevel && message.startsWith("Throttling navigation"))
+        if (level == WarningMessageLevel && message.startsWith("Throttling navigation")) {
+            _sinceDrop.start();
             emit _view->callsDropped();
+        }
     }
 
 private:
     QUrl _site;
     QByteArray _callMarker;
+    /// The engine's ten seconds, and time for the calls that were under way then to arrive.
+    static constexpr qint64 DropSpellMilliseconds = 12'000;
+
     WebView* _view;
     FrameLoads _frameLoads;
+    QElapsedTimer _sinceDrop;
 };
 
 class EngineView final : public QWebEngineView
