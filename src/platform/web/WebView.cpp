@@ -230,11 +230,11 @@ protected:
     }
 
 private:
-    QUrl _site;
-    QByteArray _callMarker;
     /// The engine's ten seconds, and time for the calls that were under way then to arrive.
     static constexpr qint64 DropSpellMilliseconds = 12'000;
 
+    QUrl _site;
+    QByteArray _callMarker;
     WebView* _view;
     FrameLoads _frameLoads;
     QElapsedTimer _sinceDrop;
