@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -36,6 +38,8 @@ namespace lorvane {
 namespace {
 
 constexpr auto GlIntegration = "QT_XCB_GL_INTEGRATION";
+/// Time enough to paint the screen that follows a view.
+constexpr auto LetGoAfter = std::chrono::milliseconds(100);
 
 /// The process's environment, by name.
 QHash<QByteArray, QByteArray> environment()
@@ -201,6 +205,8 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& target, NavigationType /*type*/, bool isMainFrame) override
     {
+        if (!_view)
+            return false;
         const QByteArray address = target.toEncoded();
         if (!isPageCall(address, _callMarker)) {
             const bool ownSite = isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
@@ -223,7 +229,7 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
                                   const QString& /*source*/) override
     {
-        if (level == WarningMessageLevel && message.startsWith("Throttling navigation")) {
+        if (_view && level == WarningMessageLevel && message.startsWith("Throttling navigation")) {
             _sinceDrop.start();
             emit _view->callsDropped();
         }
@@ -235,7 +241,7 @@ private:
 
     QUrl _site;
     QByteArray _callMarker;
-    WebView* _view;
+    QPointer<WebView> _view; ///< None once the view has let the page go.
     FrameLoads _frameLoads;
     QElapsedTimer _sinceDrop;
 };
@@ -296,13 +302,27 @@ WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* par
         view.load(address);
 }
 
+/// A page of many frames takes the engine some 70 ms to let go of: only once the screen that follows has been painted,
+/// so that Back shows at once, and before the engine itself goes when the program ends.
 WebView::~WebView()
 {
+    _engine->view.hide();
+    _engine->view.setParent(nullptr);
+
+    static std::vector<std::unique_ptr<Engine>> leaving;
+    static const bool clearedAtTheEnd = (qAddPostRoutine([] { leaving.clear(); }), true);
+    Q_UNUSED(clearedAtTheEnd)
+    if (leaving.empty()) {
+        QTimer::singleShot(LetGoAfter, [] {
+            leaving.clear();
 #ifdef __GLIBC__
-    // The engine frees a page's memory in tasks of its own after the view has gone, and the C library keeps what is
-    // freed for itself: a page of many frames left the program some 100 MB larger for good.
-    QTimer::singleShot(std::chrono::seconds(1), [] { malloc_trim(0); });
+            // The engine frees a page's memory in tasks of its own, and the C library keeps what is freed for itself:
+            // a page of many frames left the program some 100 MB larger for good.
+            QTimer::singleShot(std::chrono::seconds(1), [] { malloc_trim(0); });
 #endif
+        });
+    }
+    leaving.push_back(std::move(_engine));
 }
 
 /// Gets the keys that the page has not used up. Enter in a page's search box must not press the screen's button too.
