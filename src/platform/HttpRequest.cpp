@@ -303,14 +303,15 @@ int HttpRequest::Exchange::checkArrival(void* self, curl_off_t /*expected*/, cur
     return received > static_cast<Exchange*>(self)->_limits.bytes ? 1 : 0;
 }
 
-/// Trusts the system's store of certificates, as OpenSSL finds it, so that SSL_CERT_FILE and SSL_CERT_DIR move it as
-/// they do for every program on the machine.
+/// Trusts the system's store of certificates in the folder where OpenSSL finds them by name, or in the one that
+/// SSL_CERT_DIR names. It reads only the issuer's certificate: reading the whole store from one file would hold up
+/// this thread for 60 ms at each connection.
 CURLcode HttpRequest::Exchange::setUpTls(CURL* /*easy*/, void* context, void* self)
 {
     auto* tls = static_cast<SSL_CTX*>(context);
     SSL_CTX_set_ex_data(tls, exchangeIndex(), self);
     SSL_CTX_set_info_callback(tls, &noteAlert);
-    return SSL_CTX_set_default_verify_paths(tls) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    return SSL_CTX_set_default_verify_dir(tls) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 /// Curl takes the end of a TLS connection for the end of a body of no stated length even without the message that

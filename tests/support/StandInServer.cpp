@@ -6,7 +6,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 namespace lorvane {
 
@@ -30,16 +30,21 @@ QSslConfiguration newIdentity(const QString& name)
     return identity;
 }
 
-/// Trusted as the system's own certificates are, through the variable that names the system's store.
+/// Trusted in place of the system's own certificates, in a folder that the variable for the system's store names. As
+/// there, the file is named for the hash of the certificate's subject.
 const QSslConfiguration& trustedIdentity()
 {
     static const QSslConfiguration identity = [] {
         QSslConfiguration made = newIdentity("trusted");
-        static QTemporaryFile store;
-        EXPECT_TRUE(store.open());
-        store.write(made.localCertificate().toPem());
-        store.flush();
-        qputenv("SSL_CERT_FILE", QFile::encodeName(store.fileName()));
+        const QByteArray pem = made.localCertificate().toPem();
+        QProcess openssl;
+        openssl.start("openssl", {"x509", "-noout", "-subject_hash"});
+        openssl.write(pem);
+        openssl.closeWriteChannel();
+        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+        static const QTemporaryDir store;
+        putFile(store.filePath(openssl.readAllStandardOutput().trimmed() + ".0"), pem);
+        qputenv("SSL_CERT_DIR", QFile::encodeName(store.path()));
         return made;
     }();
     return identity;
