@@ -17,12 +17,12 @@ struct HttpLimits
 };
 
 /// One HTTP/1.1 GET, under way from the moment it is made until it is destroyed. It ends later with exactly one of
-/// finished() and failed(), and their receivers may destroy it. It is driven by this thread's event loop and never
-/// waits on it, so that ending it early stops it at once, a name lookup under way included.
+/// finished() and failed(), and their receivers may destroy it. It runs on this thread's event loop and never holds it
+/// up, so that ending it early stops it at once, a name lookup under way included.
 ///
-/// It tries every address of the host, both families at once as a browser does. A certificate that the system does
-/// not trust, or that names another host, always fails it, and so does a redirection to another site. It gives no
-/// reason for a failure: the reasons quote the address, which may hold a key.
+/// It tries every address of the host, and the other address family 200 ms after the first, as browsers do. A
+/// certificate that the system does not trust, or that names another host, always fails it, and so does a redirection
+/// to another site. It gives no reason for a failure: the reasons quote the address, which may hold a key.
 class HttpRequest final : public QObject
 {
     Q_OBJECT
