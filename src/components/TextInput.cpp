@@ -20,8 +20,9 @@ constexpr ContainerSkin Editing{.fill = Theme::paper, .border = Theme::tint, .bo
 constexpr ContainerSkin ReadOnly{.fill = Colours::backColour1, .border = Colours::backColour3, .radius = 6};
 
 /// Holds the text within its bound, however it comes in: typed, pasted, dropped or set. What does not fit is cut from
-/// what came in, after its last whole character, where a maximum length would cut an emoji in half or take the accent
-/// off a letter.
+/// what came in, in whole characters, where a maximum length would cut an emoji in half or take the accent off a
+/// letter. A character may come in one code point at a time: when one does not fit, what came of that character before
+/// goes too, and so does what comes of it after.
 class BoundedText : public QValidator
 {
 public:
@@ -29,28 +30,61 @@ public:
 
     State validate(QString& text, int& cursor) const override
     {
-        if (text.size() > TextLength::Maximum) {
-            // What came in ends at the cursor, and starts where the text stops being the one before, or earlier: an
-            // "a" typed before an "a" leaves the text the same up to the cursor.
-            const qsizetype end = cursor;
-            const qsizetype latestStart = end - std::max<qsizetype>(0, text.size() - _before.size());
-            qsizetype start = 0;
-            while (start < latestStart && start < _before.size() && text[start] == _before[start])
-                ++start;
-            const qsizetype room = TextLength::Maximum - (text.size() - (end - start));
-            qsizetype cut = std::max(start, TextLength::wholeCharactersUpTo(text, start + room));
-            // A character may come in halves, as two key presses; the half that came first was no character of its own.
-            if (cut > 0 && cut < text.size() && text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate())
-                --cut;
-            text.remove(cut, end - cut);
-            cursor = int(cut);
-        }
+        // The field checks again what this leaves.
+        if (text == _before)
+            return Acceptable;
+        refuseTheRestOfTheRefusedCharacter(text, cursor);
+        if (text.size() > TextLength::Maximum)
+            refuseWhatDoesNotFit(text, cursor);
         _before = text;
         return Acceptable;
     }
 
 private:
+    /// Where what came in starts: it ends at the cursor. It starts where the text stops being the one before, or
+    /// earlier: an "a" typed before an "a" leaves the text the same up to the cursor.
+    qsizetype startOfWhatCameIn(const QString& text, int cursor) const
+    {
+        const qsizetype latestStart = cursor - std::max<qsizetype>(0, text.size() - _before.size());
+        qsizetype start = 0;
+        while (start < latestStart && start < _before.size() && text[start] == _before[start])
+            ++start;
+        return start;
+    }
+
+    void refuseTheRestOfTheRefusedCharacter(QString& text, int& cursor) const
+    {
+        const qsizetype start = startOfWhatCameIn(text, cursor);
+        if (_refused.isEmpty() || start != _refusedAt || cursor <= start) {
+            _refused.clear();
+            return;
+        }
+        const QString cameIn = text.sliced(start, cursor - start);
+        const qsizetype goesOn = TextLength::endOfCharacterAcross(_refused + cameIn, _refused.size()) - _refused.size();
+        if (goesOn < cameIn.size())
+            _refused.clear(); // The refused character is over, and what follows it is taken if it fits.
+        else
+            _refused += cameIn;
+        text.remove(start, goesOn);
+        cursor -= int(goesOn);
+    }
+
+    void refuseWhatDoesNotFit(QString& text, int& cursor) const
+    {
+        const qsizetype start = startOfWhatCameIn(text, cursor);
+        const qsizetype room = TextLength::Maximum - (text.size() - (cursor - start));
+        // Before the start when what came in would have finished a character that was there.
+        const qsizetype cut = TextLength::wholeCharactersUpTo(text, start + room);
+        _refused = text.sliced(cut, cursor - cut);
+        _refusedAt = cut;
+        text.remove(cut, cursor - cut);
+        cursor = int(cut);
+    }
+
     mutable QString _before;
+    /// Of the character that did not fit, what has come so far; it is refused while it goes on at the same place.
+    mutable QString _refused;
+    mutable qsizetype _refusedAt = 0;
 };
 
 } // namespace

@@ -27,6 +27,23 @@ void forEachField(auto& details, auto visit)
     visit("checkerSignature", details.checkerSignature);
 }
 
+/// Damaged bytes read as an empty record.
+std::optional<SiteDetails> decoded(const QByteArray& bytes)
+{
+    try {
+        return SiteDetails::Decrypt(bytes);
+    } catch (const std::runtime_error&) {
+        return SiteDetails();
+    }
+}
+
+/// Takes the stored value, so that its bytes are gone before the record is packed again.
+SiteDetails recordIn(Amf3::Value stored)
+{
+    const auto* bytes = std::get_if<QByteArray>(&stored);
+    return (bytes ? decoded(*bytes) : std::nullopt).value_or(SiteDetails());
+}
+
 } // namespace
 
 std::optional<SiteDetails> SiteDetails::Read()
@@ -38,19 +55,27 @@ std::optional<SiteDetails> SiteDetails::Read()
 
     // Every page of a book reads the file, which is slow to unpack when the signatures are photographs.
     static std::pair<QByteArray, std::optional<SiteDetails>> latest{{}, SiteDetails()};
-    try {
-        if (*bytes != latest.first)
-            latest = {*bytes, Decrypt(*bytes)};
-        return latest.second;
-    } catch (const std::runtime_error&) {
-        return SiteDetails();
-    }
+    if (*bytes != latest.first)
+        latest = {*bytes, decoded(*bytes)};
+    return latest.second;
 }
 
 bool SiteDetails::Write(const SiteDetails& details)
 {
     const auto packed = Encrypt(details);
     return packed && Store::write(FileName, *packed);
+}
+
+void SiteDetails::Change(std::function<void(SiteDetails&)> change)
+{
+    const auto changed = [change = std::move(change)](Amf3::Value stored) -> std::optional<Amf3::Value> {
+        SiteDetails details = recordIn(std::move(stored));
+        change(details);
+        if (auto packed = Encrypt(details))
+            return *std::move(packed);
+        return std::nullopt;
+    };
+    Store::changeInTurn(FileName, changed);
 }
 
 std::optional<QByteArray> SiteDetails::Encrypt(const SiteDetails& details)

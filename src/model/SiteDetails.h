@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lorvane {
@@ -28,6 +29,9 @@ struct SiteDetails
     static std::optional<SiteDetails> Read();
     /// Replaces every stored field. Fails, and keeps the old record, if Read() could not read this one back.
     static bool Write(const SiteDetails& details);
+    /// Changes the record as the writes before leave it, in turn with them and away from the caller's thread: another
+    /// instance may have stored fields since the caller read them, and they stay unless the change sets them.
+    static void Change(std::function<void(SiteDetails&)> change);
 
     /// Only compresses: there is no cipher. None if the record is too large to be read back.
     static std::optional<QByteArray> Encrypt(const SiteDetails& details);

@@ -84,6 +84,13 @@ QString WindFactor::getWindCategory() const
 
 void WindFactor::UpdateSiteAddress(double siteLatitude, double siteLongitude)
 {
+    // Not-a-number stands for one unreadable position, the same each time.
+    const auto same = [](double held, double given) {
+        return held == given || (std::isnan(held) && std::isnan(given));
+    };
+    if (_lookup && same(latitude, siteLatitude) && same(longitude, siteLongitude))
+        return;
+
     latitude = siteLatitude;
     longitude = siteLongitude;
 

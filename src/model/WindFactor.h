@@ -22,8 +22,9 @@ public:
     QString getWindCategory() const;
     /// Whether the wind factor holds for spring and summer only.
     bool isSeasonal() const { return season == Season::Spring || season == Season::Summer; }
-    /// Takes this position and looks up its postal address. Returns at once; SITEADDRESS_LOADED follows, unless a later
-    /// call comes first: a look-up still under way is then dropped, so that no address of an earlier position lands.
+    /// Takes this position and looks up its postal address. Returns at once; SITEADDRESS_LOADED follows. A look-up of
+    /// the same position that is still under way goes on, its time limit unchanged. One of another position is dropped,
+    /// so that no address of an earlier position lands.
     void UpdateSiteAddress(double siteLatitude, double siteLongitude);
 
     double latitude = 53.74; ///< Degrees north.

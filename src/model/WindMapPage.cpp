@@ -5,7 +5,6 @@
 #include "model/Enum/EnumData.h"
 
 #include <cmath>
-#include <limits>
 
 namespace lorvane {
 
@@ -77,8 +76,9 @@ void WindMapPage::judge()
 void WindMapPage::getSeasonValue(const QJsonValue& argument)
 {
     if (const auto index = numberIn(argument)) {
-        const bool fitsAnInt = std::abs(*index) < std::numeric_limits<int>::max();
-        season = fitsAnInt ? getSeason(static_cast<int>(*index)) : std::nullopt;
+        // Only the whole numbers name a season: -0.5 and 1.5 are none, and so hold all year.
+        const bool named = *index >= 0 && *index <= Index(Season::Winter) && std::trunc(*index) == *index;
+        season = named ? getSeason(static_cast<int>(*index)) : std::nullopt;
         _seasonLost = false;
         judge();
     }

@@ -1,301 +1,368 @@
 #include "platform/HttpRequest.h"
 
 #include "platform/WebAddress.h"
-#include "platform/Zlib.h"
 
-#include <QSslSocket>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <map>
 #include <utility>
 
 namespace lorvane {
 
 namespace {
 
-/// Bytes taken from the socket at a time, and the most that it holds for us.
-constexpr qsizetype ReadSize = 64 << 10;
 /// A few are usual on the way to a service; a loop of them ends here, long before the time limit.
 constexpr int MaximumRedirections = 10;
-/// Of the line that gives a chunk's size: its digits and any extensions after them.
-constexpr qsizetype MaximumChunkLine = 1024;
 
-QByteArray requestFor(const QUrl& address)
+/// 206 answers a request for part of a resource, which is never made.
+bool isSuccess(long status)
 {
-    const QByteArray target = address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    // An address of a query alone, such as "http://host?a=1", asks for the root too.
-    return "GET " + (target.startsWith('/') ? target : '/' + target)
-           + " HTTP/1.1\r\nHost: " + address.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1()
-           + "\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n";
+    return status >= 200 && status <= 205;
 }
 
-/// What the status line and headers of an answer say, as far as a GET needs it.
-struct Head
+bool isRedirection(long status)
 {
-    int status = 0;
-    std::optional<qsizetype> length;
-    bool chunked = false;
-    QByteArray coding;
-    QByteArray location;
-};
-
-/// The size of the head at the start of `received`, up to and with its blank line, or none while it has not ended.
-/// Bare line feeds end lines too, as servers that are not strict send them.
-std::optional<qsizetype> headSize(const QByteArray& received)
-{
-    std::optional<qsizetype> size;
-    for (const QByteArrayView blankLine : {"\n\r\n", "\n\n"}) {
-        if (const qsizetype at = received.indexOf(blankLine); at >= 0)
-            size = std::min(size.value_or(at + blankLine.size()), at + blankLine.size());
-    }
-    return size;
-}
-
-std::optional<Head> readHead(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    const QList<QByteArray> statusLine = lines.takeFirst().simplified().split(' ');
-    bool isNumber = false;
-    Head head{.status = statusLine.value(1).toInt(&isNumber)};
-    if (!statusLine.first().startsWith("HTTP/1.") || !isNumber || statusLine.value(1).size() != 3)
-        return std::nullopt;
-
-    for (const QByteArray& line : std::as_const(lines)) {
-        const qsizetype colon = line.indexOf(':');
-        const QByteArray name = line.first(std::max<qsizetype>(colon, 0)).trimmed().toLower();
-        const QByteArray value = line.sliced(colon + 1).trimmed();
-        if (name == "content-length") {
-            head.length = value.toLongLong(&isNumber);
-            if (!isNumber || *head.length < 0)
-                return std::nullopt;
-        } else if (name == "transfer-encoding") {
-            head.chunked = value.toLower().endsWith("chunked");
-        } else if (name == "content-encoding") {
-            head.coding = value.toLower();
-        } else if (name == "location") {
-            head.location = value;
-        }
-    }
-    // A chunked body states its own length.
-    if (head.chunked)
-        head.length.reset();
-    return head;
-}
-
-bool isRedirection(int status)
-{
-    constexpr std::array Redirections{301, 302, 303, 307, 308};
+    constexpr std::array Redirections{301L, 302L, 303L, 307L, 308L};
     return std::ranges::find(Redirections, status) != Redirections.end();
 }
 
-std::optional<QByteArray> unpacked(const QByteArray& body, const QByteArray& coding, qsizetype maximumSize)
+/// 100 Continue and its like come before the answer itself. 101 answers a change of protocol, which is never asked for.
+bool isInterim(long status)
 {
-    if (coding.isEmpty() || coding == "identity")
-        return body;
-    if (coding == "deflate")
-        return Zlib::unpack(body, maximumSize);
-    if (coding == "gzip" || coding == "x-gzip")
-        return Zlib::unpack(body, maximumSize, Zlib::Wrapping::Gzip);
-    return std::nullopt;
+    return status / 100 == 1 && status != 101;
+}
+
+bool hasHeader(CURL* easy, const char* name)
+{
+    curl_header* header = nullptr;
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+}
+
+/// Whether the Content-Length headers of the answer, if any, give one length in digits, though perhaps more than once.
+/// Of two different ones curl would take the last.
+bool hasOneLength(CURL* easy)
+{
+    QList<QByteArray> lengths;
+    curl_header* header = nullptr;
+    for (size_t index = 0; curl_easy_header(easy, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK;
+         ++index) {
+        for (const QByteArray& length : QByteArray(header->value).split(','))
+            lengths << length.trimmed();
+    }
+    return std::ranges::all_of(lengths, [&](const QByteArray& length) {
+        return length == lengths.first() && !length.isEmpty()
+               && std::ranges::all_of(length, [](char digit) { return digit >= '0' && digit <= '9'; });
+    });
+}
+
+/// Where OpenSSL keeps the exchange that a connection belongs to.
+int exchangeIndex()
+{
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+bool curlIsReady()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
 }
 
 } // namespace
 
-struct HttpRequest::Answer
+/// The transfers of one request, the first and each redirection after it, as curl's multi interface runs them on this
+/// thread's event loop: it names the sockets to watch and the next time to look in, and is called back for each.
+class HttpRequest::Exchange
 {
-    enum class Progress { Partial, Whole, Broken };
+public:
+    Exchange(HttpRequest& owner, HttpLimits limits);
+    ~Exchange() { stop(); }
+    Q_DISABLE_COPY_MOVE(Exchange)
 
-    /// Takes what has come of the body from `unread`.
-    Progress takeBody(qsizetype maximumSize);
+    /// False if it cannot be asked for at all.
+    bool ask(const QUrl& address);
+    /// Closes every connection and forgets the transfer. It reports nothing.
+    void stop();
 
-    QByteArray unread;         ///< Received, and not yet taken apart.
-    qsizetype headBytes = 0;   ///< Of the heads taken so far.
-    std::optional<Head> head;  ///< Once a success status has come, and with it the body.
-    qsizetype chunkLeft = 0;   ///< Of the chunk under way.
-    bool hasLastChunk = false; ///< The empty chunk that ends the body has come.
-    QByteArray body;
+private:
+    struct Watch
+    {
+        QSocketNotifier* read = nullptr;
+        QSocketNotifier* write = nullptr;
+    };
+
+    static int watchSocket(CURL* easy, curl_socket_t socket, int events, void* self, void* socketData);
+    static int setTimer(CURLM* multi, long milliseconds, void* self);
+    static size_t takeHeadLine(char* line, size_t one, size_t size, void* self);
+    static size_t takeBody(char* bytes, size_t one, size_t size, void* self);
+    static int checkArrival(void* self, curl_off_t expected, curl_off_t received, curl_off_t toSend, curl_off_t sent);
+    static CURLcode setUpTls(CURL* easy, void* context, void* self);
+    static void noteAlert(const SSL* tls, int where, int alert);
+
+    void watch(curl_socket_t socket, QSocketNotifier*& notifier, QSocketNotifier::Type type, bool wanted);
+    /// True if the answer goes on: an interim answer or a success.
+    bool headEnded();
+    void act(curl_socket_t socket, int events);
+    /// After curl has acted: ends the request, or follows a redirection, once the transfer is over.
+    void settle();
+
+    HttpRequest& _owner;
+    HttpLimits _limits;
+    QDeadlineTimer _deadline;
+    CURLM* _multi = nullptr;
+    CURL* _easy = nullptr;
+    QTimer _timer;
+    std::map<curl_socket_t, Watch> _watches;
+
+    QUrl _address;
+    int _redirections = 0;
+    QUrl _redirection;        ///< To follow once the transfer under way has been given up.
+    qsizetype _headBytes = 0; ///< Of the heads of the transfer under way.
+    bool _isAccepted = false;
+    bool _endsWithTlsClose = false; ///< The body has no stated length, and so it ends when the TLS connection does.
+    bool _hasTlsClose = false;      ///< The server has sent the message that closes a TLS connection.
+    QByteArray _body;
 };
 
-HttpRequest::Answer::Progress HttpRequest::Answer::takeBody(qsizetype maximumSize)
+HttpRequest::Exchange::Exchange(HttpRequest& owner, HttpLimits limits)
+    : _owner(owner), _limits(limits), _deadline(limits.time, Qt::PreciseTimer)
 {
-    qsizetype at = 0;
-    while (head->chunked && !hasLastChunk && at < unread.size()) {
-        if (chunkLeft > 0) {
-            const qsizetype taken = std::min(chunkLeft, unread.size() - at);
-            body += QByteArrayView(unread).sliced(at, taken);
-            at += taken;
-            chunkLeft -= taken;
-            continue;
-        }
-        const qsizetype lineEnd = unread.indexOf('\n', at);
-        if (lineEnd < 0) {
-            if (unread.size() - at > MaximumChunkLine)
-                return Progress::Broken;
-            break;
-        }
-        // The line break after a chunk's data comes as an empty line.
-        const QByteArray line = unread.sliced(at, lineEnd - at).split(';').first().trimmed();
-        at = lineEnd + 1;
-        if (line.isEmpty())
-            continue;
-        bool isNumber = false;
-        chunkLeft = line.toLongLong(&isNumber, 16);
-        if (!isNumber || chunkLeft < 0)
-            return Progress::Broken;
-        hasLastChunk = chunkLeft == 0;
-    }
-    if (head->chunked)
-        unread.remove(0, at);
-    else
-        body += std::exchange(unread, {});
-
-    if (body.size() > maximumSize)
-        return Progress::Broken;
-    if (head->length && body.size() >= *head->length) {
-        body.truncate(*head->length);
-        return Progress::Whole;
-    }
-    return hasLastChunk ? Progress::Whole : Progress::Partial;
-}
-
-HttpRequest::HttpRequest(const QUrl& address, HttpLimits limits, QObject* parent) : QObject(parent), _limits(limits)
-{
-    if (!isWebAddress(address)) {
-        end(false);
+    _timer.setSingleShot(true);
+    _timer.callOnTimeout([this] { act(CURL_SOCKET_TIMEOUT, 0); });
+    if (!curlIsReady())
+        return;
+    _multi = curl_multi_init();
+    _easy = curl_easy_init();
+    if (!_multi || !_easy) {
+        stop();
         return;
     }
-    ask(address);
-    QTimer::singleShot(limits.time, Qt::PreciseTimer, this, [this] { end(false); });
+
+    curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &watchSocket);
+    curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &setTimer);
+    curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+
+    // No error buffer and no verbose output: both quote the address, which may hold a key.
+    const std::array settings{
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1)),
+        curl_easy_setopt(_easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)),
+        curl_easy_setopt(_easy, CURLOPT_CAINFO, nullptr),
+        curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr),
+        // A store of certificates that curl kept for the next connection would be given the system's again.
+        curl_easy_setopt(_easy, CURLOPT_CA_CACHE_TIMEOUT, 0L),
+        curl_easy_setopt(_easy, CURLOPT_SSL_CTX_FUNCTION, &setUpTls),
+        curl_easy_setopt(_easy, CURLOPT_SSL_CTX_DATA, this),
+        // Always straight to the host: the proxies that the environment names are not used.
+        curl_easy_setopt(_easy, CURLOPT_PROXY, ""),
+        curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate"),
+        // A lookup still under way when the request ends is left to finish on its own thread, unwaited for.
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L),
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L),
+        curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &takeHeadLine),
+        curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this),
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &takeBody),
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this),
+        curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &checkArrival),
+        curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this),
+        curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L),
+    };
+    if (!std::ranges::all_of(settings, [](CURLcode result) { return result == CURLE_OK; }))
+        stop();
 }
 
-HttpRequest::~HttpRequest()
+bool HttpRequest::Exchange::ask(const QUrl& address)
 {
-    hangUp();
-}
+    const qint64 timeLeft = _deadline.remainingTime();
+    if (!_easy || timeLeft <= 0)
+        return false;
 
-void HttpRequest::ask(const QUrl& address)
-{
-    // Within the signal of the socket that brought a redirection, so that socket goes later.
-    if (_socket) {
-        _socket->disconnect(this);
-        _socket->deleteLater();
-    }
     _address = address;
-    _answer = std::make_unique<Answer>();
-
-    auto* tls = address.scheme() == "https" ? new QSslSocket(this) : nullptr;
-    _socket = tls ? tls : new QTcpSocket(this);
-    _socket->setReadBufferSize(ReadSize);
-    const auto send = [this] { _socket->write(requestFor(_address)); };
-    if (tls)
-        connect(tls, &QSslSocket::encrypted, this, send);
-    else
-        connect(_socket, &QTcpSocket::connected, this, send);
-    connect(_socket, &QTcpSocket::readyRead, this, &HttpRequest::readAnswer);
-    connect(_socket, &QTcpSocket::disconnected, this, &HttpRequest::readToTheEnd);
-    connect(_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error != QAbstractSocket::RemoteHostClosedError)
-            end(false);
-    });
-
-    const auto port = quint16(portOf(address));
-    if (tls)
-        tls->connectToHostEncrypted(address.host(), port);
-    else
-        _socket->connectToHost(address.host(), port);
+    _headBytes = 0;
+    _hasTlsClose = false;
+    // Credentials in the address are never sent.
+    const QByteArray target = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded();
+    return curl_easy_setopt(_easy, CURLOPT_URL, target.constData()) == CURLE_OK
+           && curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(timeLeft)) == CURLE_OK
+           && curl_multi_add_handle(_multi, _easy) == CURLM_OK;
 }
 
-void HttpRequest::readAnswer()
+void HttpRequest::Exchange::stop()
 {
-    while (!_ended && _socket->bytesAvailable() > 0) {
-        _answer->unread += _socket->read(ReadSize);
-        while (!_ended && !_answer->head && takeHead()) {
-        }
-        if (_ended || !_answer->head)
-            continue;
-
-        switch (_answer->takeBody(_limits.bytes)) {
-        case Answer::Progress::Partial: break;
-        case Answer::Progress::Broken: end(false); break;
-        case Answer::Progress::Whole: end(true); break;
-        }
+    if (_multi && _easy)
+        curl_multi_remove_handle(_multi, _easy);
+    curl_easy_cleanup(std::exchange(_easy, nullptr));
+    curl_multi_cleanup(std::exchange(_multi, nullptr));
+    _timer.stop();
+    for (auto& [socket, watched] : std::exchange(_watches, {})) {
+        watch(socket, watched.read, QSocketNotifier::Read, false);
+        watch(socket, watched.write, QSocketNotifier::Write, false);
     }
 }
 
-/// True when it has taken a head, and what follows in this connection belongs to the same answer.
-bool HttpRequest::takeHead()
+int HttpRequest::Exchange::watchSocket(CURL* /*easy*/, curl_socket_t socket, int events, void* self,
+                                       void* /*socketData*/)
 {
-    Answer& answer = *_answer;
-    const auto size = headSize(answer.unread);
-    if (answer.headBytes + size.value_or(answer.unread.size()) > _limits.headBytes) {
-        end(false);
-        return false;
-    }
-    if (!size)
-        return false;
+    auto& exchange = *static_cast<Exchange*>(self);
+    Watch& watched = exchange._watches[socket];
+    const bool isGone = events == CURL_POLL_REMOVE;
+    exchange.watch(socket, watched.read, QSocketNotifier::Read, !isGone && (events & CURL_POLL_IN));
+    exchange.watch(socket, watched.write, QSocketNotifier::Write, !isGone && (events & CURL_POLL_OUT));
+    if (isGone)
+        exchange._watches.erase(socket);
+    return 0;
+}
 
-    const auto head = readHead(answer.unread.first(*size));
-    answer.headBytes += *size;
-    answer.unread.remove(0, *size);
-    // An interim answer, such as 100 Continue, comes before the real one.
-    if (head && head->status / 100 == 1)
+/// A notifier that is no longer wanted is let go later, as it may be the one whose signal is being handled.
+void HttpRequest::Exchange::watch(curl_socket_t socket, QSocketNotifier*& notifier, QSocketNotifier::Type type,
+                                  bool wanted)
+{
+    if (wanted && !notifier) {
+        notifier = new QSocketNotifier(socket, type, &_owner);
+        const int events = type == QSocketNotifier::Read ? CURL_CSELECT_IN : CURL_CSELECT_OUT;
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [this, socket, events] { act(socket, events); });
+    }
+    if (wanted || !notifier)
+        return;
+    notifier->setEnabled(false);
+    std::exchange(notifier, nullptr)->deleteLater();
+}
+
+int HttpRequest::Exchange::setTimer(CURLM* /*multi*/, long milliseconds, void* self)
+{
+    auto& timer = static_cast<Exchange*>(self)->_timer;
+    if (milliseconds < 0)
+        timer.stop();
+    else
+        timer.start(std::chrono::milliseconds(milliseconds));
+    return 0;
+}
+
+size_t HttpRequest::Exchange::takeHeadLine(char* line, size_t /*one*/, size_t size, void* self)
+{
+    auto& exchange = *static_cast<Exchange*>(self);
+    exchange._headBytes += qsizetype(size);
+    if (exchange._headBytes > exchange._limits.headBytes)
+        return CURL_WRITEFUNC_ERROR;
+    const QByteArrayView text(line, qsizetype(size));
+    const bool isBlank = text == "\r\n" || text == "\n";
+    return !isBlank || exchange.headEnded() ? size : CURL_WRITEFUNC_ERROR;
+}
+
+bool HttpRequest::Exchange::headEnded()
+{
+    long status = 0;
+    long version = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(_easy, CURLINFO_HTTP_VERSION, &version);
+    // Curl reads an "HTTP/2" status line as such even on a connection where HTTP/1.1 was asked for.
+    if (version != CURL_HTTP_VERSION_1_0 && version != CURL_HTTP_VERSION_1_1)
+        return false;
+    if (isInterim(status))
         return true;
-    if (head && isRedirection(head->status) && !head->location.isEmpty()) {
-        const QUrl next = _address.resolved(QUrl::fromEncoded(head->location));
-        if (++_redirections <= MaximumRedirections && isSameOrigin(next, _address)) {
-            ask(next);
-            return false;
-        }
-    } else if (head && head->status / 100 == 2) {
-        answer.head = head;
-        QMetaObject::invokeMethod(this, &HttpRequest::accepted, Qt::QueuedConnection);
+    if (isSuccess(status) && hasOneLength(_easy)) {
+        _isAccepted = true;
+        _endsWithTlsClose = _address.scheme() == "https" && status != 204 && !hasHeader(_easy, "Content-Length")
+                            && !hasHeader(_easy, "Transfer-Encoding");
+        QMetaObject::invokeMethod(&_owner, &HttpRequest::accepted, Qt::QueuedConnection);
         return true;
     }
-    end(false);
+    curl_header* location = nullptr;
+    if (isRedirection(status) && curl_easy_header(_easy, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK
+        && location->amount == 1) {
+        const QUrl next = _address.resolved(QUrl::fromEncoded(location->value));
+        if (++_redirections <= MaximumRedirections && isSameOrigin(next, _address))
+            _redirection = next;
+    }
+    // The body of any other answer is of no use.
     return false;
 }
 
-void HttpRequest::readToTheEnd()
+size_t HttpRequest::Exchange::takeBody(char* bytes, size_t /*one*/, size_t size, void* self)
 {
-    readAnswer();
-    if (_ended)
-        return;
-    // Only a body of no stated length ends with the connection.
-    const auto& head = _answer->head;
-    end(head && !head->length && !head->chunked);
+    auto& exchange = *static_cast<Exchange*>(self);
+    if (exchange._body.size() + qsizetype(size) > exchange._limits.bytes)
+        return CURL_WRITEFUNC_ERROR;
+    exchange._body.append(bytes, qsizetype(size));
+    return size;
 }
 
-void HttpRequest::end(bool succeeded)
+/// Curl counts the body as it comes, before unpacking it.
+int HttpRequest::Exchange::checkArrival(void* self, curl_off_t /*expected*/, curl_off_t received, curl_off_t /*toSend*/,
+                                        curl_off_t /*sent*/)
 {
-    if (std::exchange(_ended, true))
+    return received > static_cast<Exchange*>(self)->_limits.bytes ? 1 : 0;
+}
+
+/// Trusts the system's store of certificates in the folder where OpenSSL finds them by name, or in the one that
+/// SSL_CERT_DIR names. It reads only the issuer's certificate: reading the whole store from one file would hold up
+/// this thread for 60 ms at each connection.
+CURLcode HttpRequest::Exchange::setUpTls(CURL* /*easy*/, void* context, void* self)
+{
+    auto* tls = static_cast<SSL_CTX*>(context);
+    SSL_CTX_set_ex_data(tls, exchangeIndex(), self);
+    SSL_CTX_set_info_callback(tls, &noteAlert);
+    return SSL_CTX_set_default_verify_dir(tls) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+/// Curl takes the end of a TLS connection for the end of a body of no stated length even without the message that
+/// closes it, though then the body may have been cut short.
+void HttpRequest::Exchange::noteAlert(const SSL* tls, int where, int alert)
+{
+    if ((where & SSL_CB_READ_ALERT) == SSL_CB_READ_ALERT && (alert & 0xff) == SSL_AD_CLOSE_NOTIFY)
+        static_cast<Exchange*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(tls), exchangeIndex()))->_hasTlsClose = true;
+}
+
+void HttpRequest::Exchange::act(curl_socket_t socket, int events)
+{
+    int running = 0;
+    curl_multi_socket_action(_multi, socket, events, &running);
+    settle();
+}
+
+void HttpRequest::Exchange::settle()
+{
+    int waiting = 0;
+    const CURLMsg* message = curl_multi_info_read(_multi, &waiting);
+    if (!message || message->msg != CURLMSG_DONE)
         return;
+    const CURLcode outcome = message->data.result;
+    curl_multi_remove_handle(_multi, _easy);
 
-    std::optional<QByteArray> content;
-    if (succeeded)
-        content = unpacked(_answer->body, _answer->head->coding, _limits.bytes);
-    _answer.reset();
+    if (outcome == CURLE_OK && _isAccepted && (_hasTlsClose || !_endsWithTlsClose))
+        _owner.end(std::exchange(_body, {}));
+    else if (_redirection.isEmpty() || !ask(std::exchange(_redirection, {})))
+        _owner.end(std::nullopt);
+}
 
-    // Queued, because a socket must not be aborted or destroyed from within its own signals.
-    const auto report = [this, content = std::move(content)] {
-        hangUp();
-        if (content)
-            emit finished(*content);
+HttpRequest::HttpRequest(const QUrl& address, HttpLimits limits, QObject* parent)
+    : QObject(parent), _exchange(std::make_unique<Exchange>(*this, limits))
+{
+    if (!isWebAddress(address) || !_exchange->ask(address))
+        end(std::nullopt);
+}
+
+HttpRequest::~HttpRequest() = default;
+
+void HttpRequest::end(std::optional<QByteArray> body)
+{
+    _exchange->stop();
+    const auto report = [this, body = std::move(body)] {
+        if (body)
+            emit finished(*body);
         else
             emit failed();
     };
-    if (_socket)
-        _socket->disconnect(this);
     QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
-}
-
-void HttpRequest::hangUp()
-{
-    if (!_socket)
-        return;
-    _socket->disconnect(this);
-    _socket->abort();
 }
 
 } // namespace lorvane

@@ -5,24 +5,24 @@
 
 #include <chrono>
 #include <memory>
-
-class QTcpSocket;
+#include <optional>
 
 namespace lorvane {
 
 struct HttpLimits
 {
-    std::chrono::milliseconds time{10'000}; ///< For the whole exchange, however steadily the answer trickles in.
+    std::chrono::milliseconds time{10'000}; ///< For the whole exchange, name lookup included.
     qsizetype bytes = 1 << 20;              ///< Of the body, both as sent and once unpacked.
     qsizetype headBytes = 64 << 10;         ///< Of the status lines and headers of each answer, interim ones included.
 };
 
-/// One HTTP GET, under way from the moment it is made until it is destroyed. It ends later with exactly one of
-/// finished() and failed(), and their receivers may destroy it. It talks to the server on this thread, so that ending
-/// it early never waits for anything.
+/// One HTTP/1.1 GET, under way from the moment it is made until it is destroyed. It ends later with exactly one of
+/// finished() and failed(), and their receivers may destroy it. It runs on this thread's event loop and never holds it
+/// up, so that ending it early stops it at once, a name lookup under way included.
 ///
-/// A certificate error always fails it, and so does a redirection to another site. It gives no reason for a failure:
-/// the reasons that the sockets give quote the address, which may hold a key.
+/// It tries every address of the host, and the other address family 200 ms after the first, as browsers do. A
+/// certificate that the system does not trust, or that names another host, always fails it, and so does a redirection
+/// to another site. It gives no reason for a failure: the reasons quote the address, which may hold a key.
 class HttpRequest final : public QObject
 {
     Q_OBJECT
@@ -39,21 +39,12 @@ signals:
     void failed();
 
 private:
-    struct Answer;
+    class Exchange;
 
-    void ask(const QUrl& address);
-    void readAnswer();
-    bool takeHead();
-    void readToTheEnd();
-    void end(bool succeeded);
-    void hangUp();
+    /// Reports later, with the body or without one for a failure.
+    void end(std::optional<QByteArray> body);
 
-    HttpLimits _limits;
-    QUrl _address;
-    int _redirections = 0;
-    QTcpSocket* _socket = nullptr;
-    std::unique_ptr<Answer> _answer;
-    bool _ended = false;
+    std::unique_ptr<Exchange> _exchange;
 };
 
 } // namespace lorvane

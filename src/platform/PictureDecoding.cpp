@@ -6,6 +6,7 @@
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <csetjmp>
@@ -20,6 +21,8 @@ namespace lorvane::PictureFile {
 namespace {
 
 constexpr int Channels = 4;
+/// In scaled pixels, along either side, for the decoder to scale a JPEG.
+constexpr int LeastScaledSide = 64;
 
 /// Averages a picture into a smaller one as its rows of 8-bit RGBA come, in premultiplied colour. Rows in order need
 /// the sums of one row of the smaller picture; rows in any order, as an interlaced file's passes bring them, need the
@@ -120,15 +123,54 @@ std::optional<Fault> faultOfSize(QSize size)
 
 // PNG
 
+/// What a long jump back into the reader says.
+enum PngJump { PngFault = 1, PngRowsIn };
+
 struct PngInput
 {
     const QByteArray& file;
+    const Stopped& stopped;
     qsizetype at = 0;
+    bool interlaced = false;
+    /// Unknown until the rows begin.
+    png_uint_32 height = PNG_UINT_32_MAX;
 };
 
+/// Whether the chunk that holds the byte at `at`, if there is one, is whole and matches its check.
+bool chunkIsSound(const QByteArray& file, qsizetype at)
+{
+    constexpr qsizetype SignatureSize = 8;
+    constexpr qsizetype HeaderSize = 8;
+    constexpr qsizetype FrameSize = HeaderSize + 4;
+    for (qsizetype start = SignatureSize; start < file.size();) {
+        if (file.size() - start < HeaderSize)
+            return false;
+        const qsizetype end = start + FrameSize + qFromBigEndian<quint32>(file.constData() + start);
+        if (at < end) {
+            if (end > file.size())
+                return false;
+            const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + start + 4);
+            return crc32(0, checked, uInt(end - start - FrameSize + 4))
+                   == qFromBigEndian<quint32>(file.constData() + end - 4);
+        }
+        start = end;
+    }
+    return true;
+}
+
+/// Once the last row is in, libpng would go on to inflate whatever compressed data follows it, at a gigabyte for each
+/// megabyte of the file; so the reader is called back instead, once the chunk under way has been checked as libpng
+/// would have.
 void readPngBytes(png_structp png, png_bytep bytes, std::size_t length)
 {
     auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    // libpng counts rows within each pass, and passes beyond the last once it is done.
+    const bool rowsIn = input.interlaced ? png_get_current_pass_number(png) >= PNG_INTERLACE_ADAM7_PASSES
+                                         : png_get_current_row_number(png) >= input.height;
+    if (rowsIn)
+        png_longjmp(png, chunkIsSound(input.file, input.at) ? PngRowsIn : PngFault);
+    if (input.stopped && input.stopped())
+        png_error(png, "Stopped.");
     if (qsizetype(length) > input.file.size() - input.at)
         png_error(png, "The file is cut short.");
     std::memcpy(bytes, input.file.constData() + input.at, length);
@@ -137,7 +179,7 @@ void readPngBytes(png_structp png, png_bytep bytes, std::size_t length)
 
 [[noreturn]] void onPngError(png_structp png, png_const_charp /*message*/)
 {
-    png_longjmp(png, 1);
+    png_longjmp(png, PngFault);
 }
 
 void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
@@ -156,9 +198,17 @@ public:
     /// the rows need lives in this object.
     bool read(const QByteArray& file, QSize target, const Stopped& stopped)
     {
-        PngInput input{file};
-        if (!_info || setjmp(png_jmpbuf(_png)))
+        if (!_info)
             return false;
+        PngInput input{file, stopped};
+        switch (setjmp(png_jmpbuf(_png))) {
+        case 0: break;
+        case PngRowsIn:
+            // libpng had put the last row in place before it asked for more.
+            addRow();
+            return true;
+        default: return false;
+        }
         png_set_read_fn(_png, &input, readPngBytes);
         // Text, colour profiles, times and the like are skipped unread; only transparency changes the pixels.
         png_set_keep_unknown_chunks(_png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
@@ -169,37 +219,48 @@ public:
         png_set_add_alpha(_png, 0xFF, PNG_FILLER_AFTER);
         png_read_update_info(_png, _info);
 
-        const QSize size(int(png_get_image_width(_png, _info)), int(png_get_image_height(_png, _info)));
-        const bool interlaced = png_get_interlace_type(_png, _info) == PNG_INTERLACE_ADAM7;
+        _size = QSize(int(png_get_image_width(_png, _info)), int(png_get_image_height(_png, _info)));
+        _interlaced = png_get_interlace_type(_png, _info) == PNG_INTERLACE_ADAM7;
+        input.interlaced = _interlaced;
+        input.height = png_uint_32(_size.height());
         _row.resize(png_get_rowbytes(_png, _info));
-        _shrinker.emplace(size, target, !interlaced);
-        // Each pass of an interlaced file is a picture of its own, of some of the rows and columns.
-        for (int pass = 0; pass < (interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1); ++pass) {
-            const int columns = interlaced ? int(PNG_PASS_COLS(size.width(), pass)) : size.width();
-            const int rows = interlaced ? int(PNG_PASS_ROWS(size.height(), pass)) : size.height();
-            if (columns == 0)
+        _shrinker.emplace(_size, target, !_interlaced);
+        // Each pass of an interlaced file is a picture of its own, of some of the rows and columns. What follows the
+        // last row is never read.
+        for (_pass = 0; _pass < (_interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1); ++_pass) {
+            if (columns() == 0)
                 continue;
-            for (int row = 0; row < rows; ++row) {
+            const int rows = _interlaced ? int(PNG_PASS_ROWS(_size.height(), _pass)) : _size.height();
+            for (_passRow = 0; _passRow < rows; ++_passRow) {
                 png_read_row(_png, _row.data(), nullptr);
-                if (interlaced) {
-                    _shrinker->add(int(PNG_ROW_FROM_PASS_ROW(row, pass)), int(PNG_PASS_START_COL(pass)),
-                                   1 << PNG_PASS_COL_SHIFT(pass), _row.data(), columns);
-                } else {
-                    _shrinker->add(row, 0, 1, _row.data(), columns);
-                }
-                if (stopped && stopped())
-                    return false;
+                addRow();
             }
         }
-        png_read_end(_png, nullptr);
         return true;
     }
 
     QImage result() { return _shrinker->result(); }
 
 private:
+    int columns() const { return _interlaced ? int(PNG_PASS_COLS(_size.width(), _pass)) : _size.width(); }
+
+    /// The row last read, of the pass and row under way.
+    void addRow()
+    {
+        if (_interlaced) {
+            _shrinker->add(int(PNG_ROW_FROM_PASS_ROW(_passRow, _pass)), int(PNG_PASS_START_COL(_pass)),
+                           1 << PNG_PASS_COL_SHIFT(_pass), _row.data(), columns());
+        } else {
+            _shrinker->add(_passRow, 0, 1, _row.data(), columns());
+        }
+    }
+
     png_structp _png;
     png_infop _info;
+    QSize _size;
+    bool _interlaced = false;
+    int _pass = 0;
+    int _passRow = 0;
     std::vector<png_byte> _row;
     std::optional<Shrinker> _shrinker;
 };
@@ -278,11 +339,20 @@ struct JpegErrors
 {
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
+    Fault fault = Fault::Unreadable;
 };
 
+[[noreturn]] void giveUp(j_common_ptr info, Fault fault)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    errors->fault = fault;
+    std::longjmp(errors->jump, 1); // NOLINT(cert-err52-cpp): libjpeg is C.
+}
+
+/// libjpeg refuses a side of more than 65,500 pixels before it tells the size.
 [[noreturn]] void onJpegError(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); // NOLINT(cert-err52-cpp): libjpeg is C.
+    giveUp(info, info->err->msg_code == JERR_IMAGE_TOO_BIG ? Fault::TooLarge : Fault::Unreadable);
 }
 
 /// Warnings, such as those for bytes between segments, are common in files that cameras write. But at the end of a
@@ -293,6 +363,23 @@ void onJpegMessage(j_common_ptr info, int level)
         (*info->err->error_exit)(info);
 }
 
+struct JpegProgress
+{
+    jpeg_progress_mgr manager{};
+    const Stopped* stopped = nullptr;
+};
+
+/// Called for each band of 8 or 16 rows of each scan as the decoder takes them in, and for each row that it gives out.
+void onJpegProgress(j_common_ptr common)
+{
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MaximumScans)
+        giveUp(common, Fault::TooLarge);
+    const Stopped& stopped = *reinterpret_cast<JpegProgress*>(info->progress)->stopped;
+    if (stopped && stopped())
+        giveUp(common, Fault::Unreadable);
+}
+
 class JpegReader
 {
 public:
@@ -301,6 +388,7 @@ public:
         _info.err = jpeg_std_error(&_errors.manager);
         _errors.manager.error_exit = onJpegError;
         _errors.manager.emit_message = onJpegMessage;
+        _progress.manager.progress_monitor = onJpegProgress;
     }
     ~JpegReader() { jpeg_destroy_decompress(&_info); }
     Q_DISABLE_COPY_MOVE(JpegReader)
@@ -310,8 +398,10 @@ public:
     std::optional<Fault> read(const QByteArray& file, const Stopped& stopped)
     {
         if (setjmp(_errors.jump)) // NOLINT(cert-err52-cpp): libjpeg is C.
-            return Fault::Unreadable;
+            return _errors.fault;
         jpeg_create_decompress(&_info);
+        _progress.stopped = &stopped;
+        _info.progress = &_progress.manager;
         // Beyond this, the checks before decoding have missed something.
         _info.mem->max_memory_to_use = MaximumDecodingBytes;
         _info.client_data = &_turns;
@@ -330,12 +420,16 @@ public:
         // Qt reads every CMYK file as Adobe's programs write it, with the inks inverted.
         const bool isCmyk = _info.jpeg_color_space == JCS_CMYK || _info.jpeg_color_space == JCS_YCCK;
         _info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
-        // The decoder scales by halves, quarters or eighths at next to no cost, and the shrinker does the rest.
+        // The decoder scales by halves, quarters or eighths at next to no cost, and the shrinker does the rest. A
+        // scaled pixel at the edge holds the padding that fills the encoder's last block, and the shrinker can only
+        // take whole scaled pixels: along a side of a few of them, both would shift the picture.
         _info.scale_num = 1;
         for (_info.scale_denom = 8; _info.scale_denom > 1; _info.scale_denom /= 2) {
-            const auto scaled = [&](JDIMENSION length) { return (length + _info.scale_denom - 1) / _info.scale_denom; };
-            if (scaled(_info.image_width) >= JDIMENSION(target.width())
-                && scaled(_info.image_height) >= JDIMENSION(target.height()))
+            const auto fits = [&](JDIMENSION length, int targetLength) {
+                const JDIMENSION scaled = (length + _info.scale_denom - 1) / _info.scale_denom;
+                return scaled >= JDIMENSION(std::max(targetLength, LeastScaledSide));
+            };
+            if (fits(_info.image_width, target.width()) && fits(_info.image_height, target.height()))
                 break;
         }
         jpeg_start_decompress(&_info);
@@ -356,8 +450,6 @@ public:
                 }
             }
             _shrinker->add(row, 0, 1, _row.data(), output.width());
-            if (stopped && stopped())
-                return Fault::Unreadable;
         }
         jpeg_finish_decompress(&_info);
         return std::nullopt;
@@ -368,6 +460,7 @@ public:
 
 private:
     JpegErrors _errors;
+    JpegProgress _progress;
     jpeg_decompress_struct _info{};
     std::vector<uchar> _row;
     std::optional<Shrinker> _shrinker;

@@ -10,11 +10,15 @@ namespace lorvane::PictureFile {
 
 /// Room for the photograph of a 108-megapixel phone.
 constexpr qint64 MaximumPixels = 110'000'000;
-/// No JPEG or GIF can be wider or taller. A single row of a wider PNG would take megabytes.
+/// No GIF can be wider or taller, and libjpeg takes no JPEG beyond 65,500. A single row of a wider PNG would take
+/// megabytes.
 constexpr int MaximumFileSide = 65'535;
 /// What a decoder may hold for the whole picture, with the file, where it cannot go a row at a time: the coefficients
 /// of a progressive JPEG, the screen of a GIF. A progressive photograph of 24 megapixels needs 72 MB beside its file.
 constexpr qint64 MaximumDecodingBytes = 96 << 20;
+/// Cameras and programs write a progressive JPEG in ten scans or so. The decoder goes through all the picture's
+/// coefficients for each scan, for some 4 ms at the bound above.
+constexpr int MaximumScans = 256;
 
 /// From a file that starts with a PNG's signature.
 Loaded fromPng(const QByteArray& file, const Stopped& stopped);

@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <variant>
 
 /// Pictures from the user's own files.
@@ -19,7 +21,8 @@ enum class Fault {
     TooLarge,   ///< More pixels or bytes than any camera or scanner makes, or more than a decoder can hold.
 };
 using Loaded = std::variant<Picture, Fault>;
-/// Asked between rows of a picture: true gives the load up, and it is Unreadable.
+/// Asked again and again while a file is decoded, inside the decoders too, at most a few tens of milliseconds apart:
+/// true gives the load up, and it is Unreadable.
 using Stopped = std::function<bool()>;
 
 /// A JPEG, GIF or PNG file, turned upright as its camera noted and scaled down to MaximumSide, without any text that
@@ -28,14 +31,16 @@ using Stopped = std::function<bool()>;
 Loaded load(const QString& path, const Stopped& stopped = {});
 
 /// Asks the user for a picture, and says so if the file cannot be read. The file is read away from the screen's
-/// thread, and `picked` is called later on the context's, if there is a picture and `context` still lives. Only the
-/// last file picked for a context comes to it.
+/// thread, beside the files picked for other contexts, and `picked` is called later on the context's, if there is a
+/// picture and `context` still lives. Only the last file picked for a context comes to it: its pick stops the load
+/// before it.
 void pick(QObject* context, std::function<void(const Picture&)> picked);
 
-/// Stops the load of the file last picked for the context, if it is still under way, so that it never comes.
+/// Stops the loads of the files picked for the context, so that none comes. Each ends within a tenth of a second.
 void stopPicking(QObject* context);
 
-/// A picked file while it loads, as a child of the context of its pick. Its end stops the load.
+/// A picked file while it loads, as a child of the context of its pick, until its load has ended, stopped or not. Its
+/// end stops the load.
 class Loading final : public QObject
 {
     Q_OBJECT
@@ -45,8 +50,13 @@ public:
     ~Loading() override;
     Q_DISABLE_COPY_MOVE(Loading)
 
+    /// It never comes, and ends within a tenth of a second.
+    void stop();
+
 private:
     QFutureWatcher<Loaded> _watcher;
+    /// Held by the loads of one context, one after another.
+    std::shared_ptr<std::mutex> _turn;
 };
 
 } // namespace lorvane::PictureFile

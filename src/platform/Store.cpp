@@ -50,6 +50,11 @@ SerialThread& writes()
     return thread;
 }
 
+Amf3::Value valueAt(const QString& path)
+{
+    return Amf3::decode(Files::read(path, MaximumSize).content).value_or(Amf3::Null());
+}
+
 } // namespace
 
 QString pathOf(const QString& fileName)
@@ -60,7 +65,7 @@ QString pathOf(const QString& fileName)
 Amf3::Value read(const QString& fileName)
 {
     waitForWrites();
-    return Amf3::decode(Files::read(pathOf(fileName), MaximumSize).content).value_or(Amf3::Null());
+    return valueAt(pathOf(fileName));
 }
 
 bool write(const QString& fileName, const Amf3::Value& value)
@@ -82,6 +87,14 @@ void writeInTurn(std::function<void()> task)
         folderOfTask = &folder;
         task();
         folderOfTask = nullptr;
+    });
+}
+
+void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change)
+{
+    writeInTurn([fileName, change = std::move(change)] {
+        if (const auto changed = change(valueAt(pathOf(fileName))))
+            write(fileName, *changed);
     });
 }
 

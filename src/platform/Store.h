@@ -20,8 +20,12 @@ bool writeBytes(const QString& fileName, const QByteArray& bytes);
 
 /// Runs the task away from the caller's thread, after every task given before it. Packing a photograph, and then the
 /// whole store with it, takes a good part of a second, and neither the screen that stores it nor its end need wait.
-/// A task must not call read() or waitForWrites(), which would wait for it.
+/// A task must not call read() or waitForWrites(), which would wait for it: changeInTurn() gives one what the tasks
+/// before it left.
 void writeInTurn(std::function<void()> task);
+/// As a task in turn: gives the change the file's value as it is by then, after the writes before it and any that
+/// another instance made, and writes what the change gives back, if anything. So a change keeps what it leaves alone.
+void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change);
 /// Until every task given so far has ended. Each read waits so, and finds what the latest write left.
 void waitForWrites();
 

@@ -12,6 +12,8 @@ inline constexpr qsizetype Maximum = 1000;
 /// The last place, at `at` or before it, where a cut leaves every character whole: no emoji loses half of itself and no
 /// letter its accent.
 qsizetype wholeCharactersUpTo(const QString& text, qsizetype at);
+/// Where the character that goes on across `at` ends: `at` itself if one starts there.
+qsizetype endOfCharacterAcross(const QString& text, qsizetype at);
 
 /// The text, cut after its last whole character within Maximum.
 QString within(const QString& text);

@@ -24,11 +24,10 @@ QByteArray pack(const QByteArray& content, Effort effort)
     return packed;
 }
 
-std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize, Wrapping wrapping)
+std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize)
 {
     z_stream stream{.next_in = reinterpret_cast<const Bytef*>(packed.data()), .avail_in = uInt(packed.size())};
-    // 16 added to the window size is how zlib is told to read a gzip wrapping.
-    if (inflateInit2(&stream, wrapping == Wrapping::Gzip ? MAX_WBITS + 16 : MAX_WBITS) != Z_OK)
+    if (inflateInit(&stream) != Z_OK)
         return std::nullopt;
     const auto release = qScopeGuard([&] { inflateEnd(&stream); });
 

@@ -4,11 +4,8 @@
 
 #include <optional>
 
-/// Plain zlib streams (RFC 1950), without the length that qCompress puts in front; and, to read, gzip ones (RFC 1952),
-/// as web servers send them.
+/// Plain zlib streams (RFC 1950), without the length that qCompress puts in front.
 namespace lorvane::Zlib {
-
-enum class Wrapping { Zlib, Gzip };
 
 /// With the least effort a photograph is packed eight times as fast, and comes out a tenth larger.
 enum class Effort { Usual, Least };
@@ -16,6 +13,6 @@ enum class Effort { Usual, Least };
 QByteArray pack(const QByteArray& content, Effort effort = Effort::Usual);
 
 /// None if the stream is damaged, is cut short or holds more than `maximumSize` bytes.
-std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize, Wrapping wrapping = Wrapping::Zlib);
+std::optional<QByteArray> unpack(const QByteArray& packed, qsizetype maximumSize);
 
 } // namespace lorvane::Zlib

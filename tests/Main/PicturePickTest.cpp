@@ -2,11 +2,14 @@
 #include "components/PictureView.h"
 #include "harness/driver/Driver.h"
 #include "harness/driver/Steps.h"
+#include "platform/PictureFile.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace lorvane;
 using namespace lorvane::PictureFiles;
@@ -51,7 +54,87 @@ QByteArray logoWithComments()
     return file;
 }
 
+class PicturesPickedAtOnce : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UserPreference{true}.Write());
+        ASSERT_TRUE(playSteps(driver, {"next", "choose Putlog", "choose GeneralPurpose", "choose Steel4mm235"}));
+        QImage small(30, 20, QImage::Format_RGB32);
+        small.fill(Qt::darkBlue);
+        putFile(smallFile, written(small, "png"));
+    }
+
+    // What the screen stores lands while the platform lives.
+    void TearDown() override { driver.settle(); }
+
+    /// Without waiting for the load, as a user goes on while a picture loads.
+    bool startPick(const QString& button, const QByteArray& content)
+    {
+        const QString path = platform.scratchPath(QString("picture%1").arg(++_files));
+        putFile(path, content);
+        return tap(button) && platform.answerDialog(path);
+    }
+
+    bool tap(const QString& button)
+    {
+        auto* tappable = driver.named<QAbstractButton>(button);
+        if (tappable)
+            tappable->click();
+        return tappable;
+    }
+
+    QSize shown(const QString& id) const
+    {
+        const auto& picture = driver.screen().findChild<PictureView*>(id)->picture();
+        return picture ? picture->bitmap().size() : QSize();
+    }
+
+    ScriptedPlatform platform;
+    Driver driver{platform};
+    const QString smallFile = platform.scratchPath("small.png");
+
+private:
+    int _files = 0;
+};
+
 } // namespace
+
+TEST_F(PicturesPickedAtOnce, APickForOneFieldNeverWaitsForTheLoadOfAnother)
+{
+    ASSERT_TRUE(startPick("signImagePick", blackPageAt1Bit()));
+    ASSERT_TRUE(tap("addMyCompanyLogoLabel") && platform.answerDialog(smallFile));
+    ASSERT_TRUE(eventually([&] { return shown("MyCompanyLogoImage").isValid(); }));
+    EXPECT_FALSE(shown("signImage").isValid());
+    EXPECT_TRUE(eventually([&] { return shown("signImage").isValid(); }));
+}
+
+TEST_F(PicturesPickedAtOnce, ANewPickAClearOrBackEndsTheLoadBeforeWhereverItIs)
+{
+    enum class Ending { NewPick, Clear, Back };
+    const std::vector<std::pair<const char*, QByteArray>> files{
+        {"progressive JPEG of 20,000 scans", manyScanJpeg({7000, 6400}, 20'000)},
+        {"PNG whose data goes on after its row", pngWithDataAfterItsRow(60, true)},
+    };
+    for (const auto& [what, content] : files) {
+        for (const Ending ending : {Ending::NewPick, Ending::Clear, Ending::Back}) {
+            ASSERT_TRUE(startPick("signImagePick", content)) << what;
+            if (ending == Ending::Clear)
+                ASSERT_TRUE(tap("signImageClear")) << what;
+            if (ending == Ending::Back) {
+                QTest::keyClick(driver.screen().window()->windowHandle(), Qt::Key_Escape);
+                ASSERT_TRUE(playSteps(driver, {"choose Steel4mm235"})) << what;
+            }
+            ASSERT_TRUE(tap("signImagePick") && platform.answerDialog(smallFile)) << what;
+            // The load before took minutes.
+            EXPECT_TRUE(eventually([&] { return !driver.screen().findChild<PictureFile::Loading*>(); })) << what;
+            EXPECT_EQ(shown("signImage"), QSize(30, 20)) << what;
+            ASSERT_TRUE(tap("signImageClear"));
+        }
+    }
+    EXPECT_THAT(platform.messages, testing::IsEmpty());
+}
 
 TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
 {
@@ -61,8 +144,13 @@ TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
     ASSERT_TRUE(playSteps(driver, stepsToSevenPageSheet()));
 
     const std::vector<std::pair<QString, QByteArray>> files{
-        {"page.png", blackPageAt1Bit()},           {"deep.png", blankPng({10'000, 11'000}, PngRows::SixteenBit)},
-        {"screen.gif", gifFile({10'000, 11'000})}, {"progressive.jpg", claimingJpeg({10'000, 11'000}, true)},
+        {"page.png", blackPageAt1Bit()},
+        {"deep.png", blankPng({10'000, 11'000}, PngRows::SixteenBit)},
+        {"screen.gif", gifFile({10'000, 11'000})},
+        {"progressive.jpg", claimingJpeg({10'000, 11'000}, true)},
+        {"scans.jpg", manyScanJpeg({7000, 6400}, 20'000)},
+        {"restoring.gif", gifFile({4800, 4800}, true)},
+        {"endless.png", pngWithDataAfterItsRow(60, true)},
         {"logo.png", logoWithComments()},
     };
     for (const auto& [name, content] : files)
@@ -75,7 +163,9 @@ TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
     [[maybe_unused]] const qint64 rise = memoryStatus("VmHWM") - before;
 
     EXPECT_THAT(platform.messages, ElementsAre("\"screen.gif\" is too large a picture to be added.",
-                                               "\"progressive.jpg\" is too large a picture to be added."));
+                                               "\"progressive.jpg\" is too large a picture to be added.",
+                                               "\"scans.jpg\" is too large a picture to be added.",
+                                               "\"restoring.gif\" is too large a picture to be added."));
     const auto& signature = driver.screen().findChild<PictureView*>("signImage")->picture();
     EXPECT_EQ(signature ? signature->bitmap().size() : QSize(), QSize(30, 20));
     EXPECT_EQ(signature ? signature->bitmap().textKeys() : QStringList("none"), QStringList());

@@ -113,6 +113,20 @@ TEST_F(Reader, ThinTubeLosesALiftFromLoadClassThree)
     EXPECT_EQ(reader.SafeHeightUnTied, 1.2);
     EXPECT_EQ(designFrom({.lift = UpTo3mLift, .tube = Thin}, "690")->safeHeight.get(), 27);
     EXPECT_EQ(designFrom({.tube = Thin, .loadClass = 2}, "690")->safeHeight.get(), 30);
+
+    // A table height of exactly one lift leaves nothing.
+    EXPECT_EQ(designFrom({.tube = Thin}, "46")->safeHeight.get(), 0);
+    EXPECT_EQ(designFrom({.lift = UpTo3mLift, .tube = Thin}, "69")->safeHeight.get(), 0);
+}
+
+TEST_F(Reader, TheFirstRowForAKeyCounts)
+{
+    putIndex("LT 1 (2),0,0,0,2,0,\nLT 2,0,0,0,2,0,\n");
+    putPage("3,5,0,24,1,26,460\n3,5,0,24,1,26,345\n");
+    putFile(folder() + "LT 2.csv", "3,5,0,24,1,26,345\n");
+    ASSERT_TRUE(read());
+    EXPECT_EQ(reader.pageName, "LT 1 (2)");
+    EXPECT_EQ(reader.SafeHeightTied, 20);
 }
 
 TEST_F(Reader, TieTypeAndCladdingDecideTheDesignsFlags)

@@ -20,6 +20,7 @@ struct Case
     double expected;
     std::optional<Duty> tieClass;
     Kind kind = Kind::None;
+    double windFactor = 26;
     double height = 16;
     ScaffoldLift lift = UpTo2mLift;
     ScaffoldBoards boards = ScaffoldBoards::Five;
@@ -27,6 +28,7 @@ struct Case
     FacadePermeability facade = FacadePermeability::Impermeable;
     TubeMaterialType tube = TubeMaterialType::Steel4mm235;
     bool fan = false;
+    bool brackets = false;
     double bay = 2.4;
     TiePattern pattern = TieA;
     bool topLiftTied = true;
@@ -47,6 +49,8 @@ DesignPtr calculate(const Case& c)
     std::vector addOns{AddOnTwoBayBridge::Key, AddOnThreeBayBridge::Key};
     if (c.fan)
         addOns.push_back(AddOnCantileverFan::Key);
+    if (c.brackets)
+        addOns.push_back(AddOnHopupBracket::Key);
     chooseAddOns(*scaffold, addOns);
     scaffold->addOn<AddOnTwoBayBridge>()->maxNoOfLiftSupported = 3;
     scaffold->addOn<AddOnThreeBayBridge>()->maxNoOfLiftSupported = 3;
@@ -54,6 +58,7 @@ DesignPtr calculate(const Case& c)
         scaffold->windFactor = std::make_shared<OffLineWindMap>();
         scaffold->windFactor->siteWindShielding = *c.offlineSite;
     }
+    scaffold->windFactor->windFactor = c.windFactor;
 
     auto design = std::make_shared<VelkDesignResult>();
     design->bayLength = c.bay;
@@ -73,6 +78,9 @@ TEST(TieDuty, MatchesTheWorkedFigures)
     for (const Case& c : std::initializer_list<Case>{
              {.expected = 1.883, .tieClass = Duty::VeryLightDuty},
              {.expected = 1.852, .offlineSite = WindSiteSurroundings::Country},
+             // Offline, a town or a wood shelters the site: at 16 m the town column gives 2.85.
+             {.expected = 1.883 * 2.85 / 3.1, .offlineSite = WindSiteSurroundings::City},
+             {.expected = 1.883 * 2.85 / 3.1, .offlineSite = WindSiteSurroundings::Woodland},
              {.expected = 2.869, .tieClass = Duty::LightDuty, .fan = true},
              {.expected = 2.255, .kind = Kind::LoadingBay},
              {.expected = 2.259, .kind = Kind::LadderAccess},
@@ -84,6 +92,18 @@ TEST(TieDuty, MatchesTheWorkedFigures)
              {.expected = 9.167,
              .tieClass = Duty::HeavyDuty,
              .kind = Kind::LadderAccess,
+             .cladding = Sheeting,
+             .bay = 2},
+             // The pressure goes with the square of the wind factor; a sheeted ladder tower's factor changes above 22
+             // and above 30.
+             {.expected = 5.522 * (22.0 / 26) * (22.0 / 26) * 1.55,
+             .kind = Kind::LadderAccess,
+             .windFactor = 22,
+             .cladding = Sheeting,
+             .bay = 2},
+             {.expected = 5.522 * (30.0 / 26) * (30.0 / 26) * 1.66,
+             .kind = Kind::LadderAccess,
+             .windFactor = 30,
              .cladding = Sheeting,
              .bay = 2},
          }) {
@@ -146,8 +166,25 @@ TEST(LegLoad, MatchesTheWorkedFigures)
              {.expected = 16.133 / 2 + 9.215, .kind = Kind::TwoBayBridge},
              {.expected = 16.133 / 2 + 1.5 * 9.215, .kind = Kind::ThreeBayBridge},
              {.expected = 16.133 / 2 + 9.215 + (20.362 - 16.133), .kind = Kind::TwoBayBridge, .fan = true},
+             // Hop-up brackets add 4 % to an unclad scaffold's leg load, over the bridged lifts too.
+             {.expected = 16.133 / 2 + 9.215 * 1.04, .kind = Kind::TwoBayBridge, .brackets = true},
          })
         EXPECT_NEAR(calculate(c)->LegLoad, c.expected, 0.002);
+}
+
+TEST(LegLoad, BracketsAndACantileveredPlatformAddAShareThatFollowsTheCladding)
+{
+    for (auto [kind, cladding, factor] : {std::tuple{Kind::HopupBracket, Unclad, 1.04},
+                                          {Kind::HopupBracket, BrickGuards, 1.04},
+                                          {Kind::HopupBracket, DebrisNetting, 1.06},
+                                          {Kind::HopupBracket, Sheeting, 1.16},
+                                          {Kind::CantileverPlatform, Unclad, 1.03},
+                                          {Kind::CantileverPlatform, BrickGuards, 1.03},
+                                          {Kind::CantileverPlatform, DebrisNetting, 1.05},
+                                          {Kind::CantileverPlatform, Sheeting, 1.15}}) {
+        const double alone = calculate({.cladding = cladding})->LegLoad;
+        EXPECT_NEAR(calculate({.kind = kind, .cladding = cladding})->LegLoad / alone, factor, 1e-9) << Name(cladding);
+    }
 }
 
 TEST(LegLoad, OneBridgedLiftIsLoadedOnceNotOneAndAHalfTimes)

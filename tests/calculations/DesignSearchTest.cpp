@@ -133,6 +133,20 @@ TEST_F(Search, ASheetedScaffoldOfTransomUnitsTakesTheHeightsOfItsOwnAddOnTables)
     EXPECT_EQ(design->safeHeightLookUpTable.get(), CantileverFan_BracedClavix);
 }
 
+TEST_F(Search, WithOneAddOnTheHeightOfTheTableThatGaveTheDesignStands)
+{
+    // A sheeted scaffold is searched in the tube-and-fitting tables, the fan's too, whatever its transoms.
+    scaffold->cladding = ScaffoldCladding::Sheeting;
+    chooseAddOns(*scaffold, {Fan});
+    add(Independent_TubeAndFitting, {{TieA, 2.4, 30}});
+    add(CantileverFan_TubeAndFitting, {{TieA, 2.4, 20}});
+    scaffold->transomType = TransomType::Prefabricated;
+    add(CantileverFan_BracedClavix, {{TieA, 2.4, 10}});
+
+    ASSERT_THAT(found(), ElementsAre("TieA ThroughTie 2.4"));
+    EXPECT_EQ(first()->safeHeight.get(), 20);
+}
+
 TEST_F(Search, LightLoadClassesCountOnlyForLowShelteredScaffolds)
 {
     using Change = void (*)(TiedFacadeScaffold&);
@@ -255,6 +269,31 @@ TEST_F(Search, ATowerTriesBothPatternsOnSingleStandardsBeforeDoubleOnes)
     add(LadderTower, {{TieD, 1.5, 16}});
     EXPECT_EQ(tower(IndependentAddonType::LadderAccess), "none") << "unlike a loading bay, it keeps the 3 m lifts";
     EXPECT_EQ(tower(IndependentAddonType::TwoBayBridge), "TieD TiesToRearOnly 1.8 unbraced");
+}
+
+TEST_F(Search, ATowerIsTiedForItsInsideBoardsOrItsNetting)
+{
+    using enum ScaffoldCladding;
+    using enum ScaffoldBoards;
+    for (auto [cladding, boards, expected] : {std::tuple{Unclad, Five, ThroughTie},
+                                              {DebrisNetting, Five, ThroughTieAndStructuralTransom},
+                                              {Unclad, FivePlusOne, VTieAndStructuralTransom},
+                                              {DebrisNetting, FourPlusOne, VTieAndStructuralTransom},
+                                              {Sheeting, FivePlusTwo, VTieAndStructuralTransom}}) {
+        SCOPED_TRACE(testing::Message() << Name(cladding) << " with " << insideBoards(boards) << " inside boards");
+        scaffold->cladding = cladding;
+        scaffold->boards = boards;
+        for (const TieType tie : {ThroughTie, ThroughTieAndStructuralTransom, VTie, VTieAndStructuralTransom})
+            add(LadderTower, {{TieA, 2.4, 16, tie}});
+
+        VelkDesignResult main;
+        main.bayLength = 2.4;
+        main.tieType = TiesToRearOnly;
+        const DesignPtr tower =
+            VelkResult::FindDesignResultWithAddOn(*scaffold, main, IndependentAddonType::LadderAccess);
+        ASSERT_TRUE(tower);
+        EXPECT_EQ(tower->tieType.get(), expected);
+    }
 }
 
 TEST_F(Search, ACopyOfTheResultSharesNoDesign)

@@ -83,6 +83,7 @@ TEST(FreeStandingTower, LegLoadCountsEveryLiftBegun)
 {
     using enum ScaffoldUsage;
     for (auto [height, usage, standardTube, thinTube] : {std::tuple{2.0, VeryLightDuty, 3.5, 3.3},
+                                                         {6.0, VeryLightDuty, 7.6, 7.2},
                                                          {10.8, VeryLightDuty, 16.5, 15.4},
                                                          {8.4, LightDuty, 9.5, 8.9},
                                                          {7.2, HeavyDuty, 7.5, 7.0},

@@ -44,6 +44,7 @@ TEST(ExposureFactor, IsInterpolatedUpToFiftyMetres)
 {
     for (auto [height, surroundings, expected] : {std::tuple{16.0, Sea, 3.1},
                                                   {12.4, Woodland, 2.56},
+                                                  {20.0, City, 2.99},
                                                   {0.8, City, 1.07},
                                                   {49.5, Country, 3.675},
                                                   {50.0, Country, 3.68},

@@ -70,9 +70,9 @@ TEST(WindMapPage, WindFactorCountsIfItRoundsToAFiniteTenthAboveZero)
 
 TEST(WindMapPage, SeasonAndPositionAreReadOrLeftWithoutAValue)
 {
-    for (const char* summer : {"1", "1.9", R"("1")"})
+    for (const char* summer : {"1", "1.0", R"("1")"})
         EXPECT_EQ(after("getSeasonValue", summer).season, Season::Summer) << summer;
-    for (const char* none : {"7", "-1", "4294967297", "1e300", "null"})
+    for (const char* none : {"-0.5", "1.9", R"("0.5")", "3.5", "7", "-1", "4294967297", "1e300", "null"})
         EXPECT_EQ(after("getSeasonValue", none).season, std::nullopt) << none;
 
     const double nan = std::nan("");

@@ -1,6 +1,5 @@
-#include "platform/PictureFile.h"
-
 #include "harness/ScriptedPlatform.h"
+#include "platform/PictureDecoding.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
@@ -81,6 +80,15 @@ QByteArray withFalseFrame(QByteArray jpeg, QSize size)
     qToBigEndian(quint16(segment.size() - 6), segment.data() + 6);
     const qsizetype at = jpeg.indexOf("\xFF\xC0");
     return jpeg.insert(at + 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2), segment);
+}
+
+QImage gradient(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), (x < size.width() / 3) * 200));
+    return image;
 }
 
 class PictureFiles : public testing::Test
@@ -164,6 +172,35 @@ TEST_F(PictureFiles, EveryKindOfFileGivesThePixelsThatQtReadsInIt)
               halves.scaled(1600, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+TEST_F(PictureFiles, AJpegOfAnyShapeIsScaledAsItsPixelsReadWholeAre)
+{
+    for (const QSize size : {QSize(9, 5000), QSize(3, 9000), QSize(5000, 9), QSize(4000, 3000), QSize(3201, 1999)}) {
+        const QByteArray jpeg = written(gradient(size), "jpeg");
+        const QImage loaded = load(jpeg).value_or(Picture(QImage())).bitmap();
+        // A PNG is never scaled as it is decoded.
+        const QByteArray whole = written(QImage::fromData(jpeg).convertToFormat(QImage::Format_RGB32), "png");
+        const QImage expected = load(whole).value_or(Picture(QImage())).bitmap();
+        ASSERT_EQ(loaded.size(), expected.size()) << size.width();
+        qint64 total = 0;
+        for (int y = 0; y < loaded.height(); ++y) {
+            for (int x = 0; x < loaded.width(); ++x) {
+                for (const int shift : {0, 8, 16})
+                    total +=
+                        std::abs(int(loaded.pixel(x, y) >> shift & 0xFF) - int(expected.pixel(x, y) >> shift & 0xFF));
+            }
+        }
+        EXPECT_LE(double(total) / (3.0 * loaded.width() * loaded.height()), 0.25)
+            << size.width() << " × " << size.height();
+    }
+}
+
+TEST_F(PictureFiles, APngEndsAtItsLastRowWhateverCompressedDataFollows)
+{
+    // Unended, the file is cut short after 1 GiB of zeros: what follows the row is never read.
+    const std::optional<Picture> picture = load(pngWithDataAfterItsRow(1, false));
+    EXPECT_EQ(picture ? picture->bitmap().pixel(0, 0) : 0, qRgb(0x20, 0x40, 0x60));
+}
+
 TEST_F(PictureFiles, AJpegIsAsLargeAsItsDecoderReadsIt)
 {
     const std::optional<Picture> small = load(withFalseFrame(written(colourful({8, 8}), "jpeg"), {1600, 1600}));
@@ -197,7 +234,11 @@ TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
         {"RGBA PNG", blankPng({5000, 7100}), {1126, 1600}},
         {"16-bit PNG", blankPng({4960, 7016}, PngRows::SixteenBit), {1131, 1600}},
         {"GIF", gifFile({4000, 6000}), {1066, 1600}},
+        {"GIF that restores what its frame covers", gifFile({3000, 4000}, true), {1200, 1600}},
         {"progressive JPEG of a 24-megapixel camera", claimingJpeg({6000, 4000}, true), {1600, 1066}},
+        {"progressive JPEG of as many scans as may be",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumScans),
+         {1600, 1600}},
     };
     for (const auto& [what, content, size] : cases) {
         const auto picture = load(content);
@@ -227,6 +268,11 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
          TooLarge},
         {"progressive JPEG of 110 megapixels", claimingJpeg({10'000, 11'000}, true), TooLarge},
         {"progressive JPEG of 24 megapixels in full colour", claimingJpeg({6000, 4000}, true, 0x11), TooLarge},
+        {"progressive JPEG of more scans than any camera writes",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumScans + 1), TooLarge},
+        {"JPEG wider than its decoder takes", claimingJpeg({65'501, 16}, false), TooLarge},
+        {"JPEG as wide as a GIF can be", claimingJpeg({65'535, 16}, false), TooLarge},
+        {"GIF that keeps a second copy of its screen", gifFile({4800, 4800}, true), TooLarge},
         {"enormous file", QByteArray((64 << 20) + 1, '\0'), TooLarge},
     };
     for (const auto& [what, content, fault] : cases) {

@@ -1,5 +1,6 @@
 #include "platform/HttpRequest.h"
 #include "platform/ReachabilityMonitor.h"
+#include "support/HostNames.h"
 #include "support/LoadWatch.h"
 #include "support/StandInServer.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// All that a monitor reports before it has freed itself.
 QStringList reportsOn(const QString& address, std::chrono::milliseconds patience = 30s)
@@ -34,6 +36,27 @@ TEST(Reachability, ServiceIsAvailableAsSoonAsItStartsToAnswer)
     };
     EXPECT_THAT(reportsOn(service.origin() + "?from=tablet"), ElementsAre("Service.available"));
     EXPECT_THAT(service.requests, ElementsAre("/", "/?from=tablet"));
+}
+
+TEST(Reachability, ServiceWhoseFirstAddressNeverAnswersIsAvailableWithinTheUsualPatience)
+{
+    const StandInServer service(answerWith("Welcome"));
+    const SilentIpv6Port silent(service.port());
+    const QString address = "http://" + QString(DualStackHost) + ':' + QString::number(service.port());
+    QStringList codes;
+    ReachabilityMonitor::start(address, [&](const QString& code) { codes << code; });
+    EXPECT_TRUE(eventually([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre("Service.available"));
+}
+
+TEST(Reachability, IsAskedOfTheServiceItselfWhateverProxyTheEnvironmentNames)
+{
+    const StandInServer service(answerWith("Welcome"));
+    const StandInServer proxy(answerWith("Down for repairs", 503));
+    const ScopedSetting httpProxy("http_proxy", proxy.origin());
+    const ScopedSetting anyProxy("all_proxy", proxy.origin());
+    EXPECT_THAT(reportsOn(service.origin()), ElementsAre("Service.available"));
+    EXPECT_THAT(proxy.requests, IsEmpty());
 }
 
 TEST(Reachability, AnythingElseIsUnavailable)

@@ -1,9 +1,9 @@
 #include "model/WindFactor.h"
 #include "services/xml/Geocoder.h"
+#include "support/HostNames.h"
 #include "support/LoadWatch.h"
 #include "support/StandInServer.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTcpSocket>
@@ -81,6 +81,14 @@ TEST(SiteAddress, IsThatOfTheNearestReadableResult)
     EXPECT_EQ(lookUp(51.5, std::nan("")), "");
 }
 
+TEST(SiteAddress, IsFoundOnAServiceWhoseFirstAddressNeverAnswers)
+{
+    StandInGeocoder service(answerWith(OnePlace));
+    const SilentIpv6Port silent(service.port());
+    const ScopedSetting host("LORVANE_GEOCODER_HOST", DualStackHost + (':' + QString::number(service.port())));
+    EXPECT_EQ(lookUp(), "1 Mill Lane");
+}
+
 TEST(SiteAddress, IsEmptyWithoutAUsableGeocoderSetting)
 {
     EXPECT_EQ(lookUp(), "");
@@ -113,26 +121,6 @@ TEST(Geocoder, AnswersThatAreNotPlainXmlAreFaults)
     }
     service.handler = answerWith(OnePlace, 500);
     EXPECT_TRUE(endsInFault());
-}
-
-QByteArray gzipped(const QByteArray& content)
-{
-    QProcess gzip;
-    gzip.start("gzip", {"-c", "-n"});
-    gzip.write(content);
-    gzip.closeWriteChannel();
-    EXPECT_TRUE(gzip.waitForFinished());
-    return gzip.readAllStandardOutput();
-}
-
-QByteArray chunked(const QByteArray& content, qsizetype size)
-{
-    QByteArray framed;
-    for (qsizetype at = 0; at < content.size(); at += size) {
-        const QByteArray chunk = content.mid(at, size);
-        framed += QByteArray::number(chunk.size(), 16) + ";note=1\r\n" + chunk + "\r\n";
-    }
-    return framed + "0\r\nX-Trailer: 1\r\n\r\n";
 }
 
 TEST(Geocoder, ReadsAnAnswerInEachFormThatServersSend)
@@ -226,6 +214,13 @@ TEST(Geocoder, KeyReachesNoStrangerAndIsNotPrinted)
         const StandInGeocoder impostor(answerWith(OnePlace), security);
         EXPECT_TRUE(endsInFault({.time = security == StandInServer::Security::Plain ? 300ms : 10s}));
         EXPECT_THAT(impostor.requests, IsEmpty());
+    }
+
+    {
+        const StandInGeocoder misnamed(answerWith(OnePlace));
+        const ScopedSetting host("LORVANE_GEOCODER_HOST", "localhost:" + QString::number(misnamed.port()));
+        EXPECT_TRUE(endsInFault());
+        EXPECT_THAT(misnamed.requests, IsEmpty());
     }
 
     const StandInServer elsewhere(answerWith(OnePlace), StandInServer::Security::Tls);

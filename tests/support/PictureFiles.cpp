@@ -70,13 +70,82 @@ QByteArray claimingJpeg(QSize size, bool progressive, quint8 lumaSampling)
     return file;
 }
 
-QByteArray gifFile(QSize screen)
+QByteArray gifFile(QSize screen, bool restoring)
 {
     QByteArray file =
         QByteArray::fromHex("474946383961 0200 0200 800000 ff0000 ffffff 2c 0000 0000 0200 0200 00 02 03 040005 00 3b");
     qToLittleEndian(quint16(screen.width()), file.data() + 6);
     qToLittleEndian(quint16(screen.height()), file.data() + 8);
+    if (restoring) {
+        // A graphic control block before the frame, of disposal method 3.
+        constexpr qsizetype FrameAt = 19;
+        qToLittleEndian(quint16(screen.width()), file.data() + FrameAt + 5);
+        qToLittleEndian(quint16(screen.height()), file.data() + FrameAt + 7);
+        file.insert(FrameAt, QByteArray::fromHex("21f904 0c 0000 00 00"));
+    }
     return file;
+}
+
+QByteArray manyScanJpeg(QSize size, int scans)
+{
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray file = written(grey, "jpeg", true);
+    const qsizetype frame = file.indexOf("\xFF\xC2");
+    qToBigEndian(quint16(size.height()), file.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), file.data() + frame + 7);
+    const qsizetype scan = file.indexOf("\xFF\xDA");
+    const QByteArray header = file.mid(scan, 2 + qFromBigEndian<quint16>(file.constData() + scan + 2));
+    return file.insert(scan, header.repeated(scans - file.count("\xFF\xDA")));
+}
+
+QByteArray pngWithDataAfterItsRow(int extraMiB, bool ended)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(1), header.data());
+    qToBigEndian(quint32(1), header.data() + 4);
+    header[8] = 8;
+    header[9] = 3;
+
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto deflated = [&](QByteArray in, int flush) {
+        QByteArray compressed;
+        QByteArray out(1 << 16, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(in.data());
+        stream.avail_in = uInt(in.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            compressed.append(out.constData(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        return compressed;
+    };
+    // The filter byte and the pixel's index.
+    const QByteArray row(2, '\0');
+    QByteArray data = deflated(row, Z_FULL_FLUSH);
+    uLong check = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(row.constData()), uInt(row.size()));
+    // After a full flush the compressor starts afresh, so every MiB of zeros compresses alike, and the file takes
+    // little time to make however much its data holds.
+    const QByteArray zeros(1 << 20, '\0');
+    const QByteArray segment = deflated(zeros, Z_FULL_FLUSH);
+    const uLong zerosCheck =
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()), uInt(zeros.size()));
+    for (qsizetype count = 0; count < (qsizetype(extraMiB) << 20) / segment.size(); ++count) {
+        data += segment;
+        check = adler32_combine(check, zerosCheck, zeros.size());
+    }
+    if (ended) {
+        data += deflated({}, Z_FINISH);
+        qToBigEndian(quint32(check), data.end() - 4);
+    }
+    deflateEnd(&stream);
+
+    QByteArray file = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("PLTE", QByteArray::fromHex("204060"));
+    for (qsizetype at = 0; at < data.size(); at += 1 << 20)
+        file += pngChunk("IDAT", data.mid(at, 1 << 20));
+    return ended ? file + pngChunk("IEND", {}) : file;
 }
 
 } // namespace lorvane::PictureFiles

@@ -21,7 +21,16 @@ QByteArray written(const QImage& image, const char* format, bool progressive = f
 /// A small JPEG that says it has `size` pixels, in components of the given sampling.
 QByteArray claimingJpeg(QSize size, bool progressive, quint8 lumaSampling = 0x22);
 
-/// Red and white pixels, 2 × 2, on a screen of the given size.
-QByteArray gifFile(QSize screen = {2, 2});
+/// Red and white pixels, 2 × 2, on a screen of the given size. Restoring, the frame covers the screen and asks for what
+/// was under it to be put back after it.
+QByteArray gifFile(QSize screen = {2, 2}, bool restoring = false);
+
+/// A grey progressive JPEG of `size` in `scans` scans: its first comes again and again, each time but the last without
+/// data.
+QByteArray manyScanJpeg(QSize size, int scans);
+
+/// A PNG of one pixel whose compressed rows go on in `extraMiB` MiB of compressed zeros, in chunks of 1 MiB. Unended,
+/// the file stops there, the compressed data unfinished.
+QByteArray pngWithDataAfterItsRow(int extraMiB, bool ended);
 
 } // namespace lorvane::PictureFiles

@@ -1,9 +1,12 @@
 #include "support/StandInServer.h"
 
+#include "support/HostNames.h"
+
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTemporaryDir>
 
 namespace lorvane {
 
@@ -13,9 +16,10 @@ namespace {
 QSslConfiguration newIdentity(const QString& name)
 {
     QProcess openssl;
-    openssl.start("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                                                    "-keyout - -days 2 -addext subjectAltName=IP:127.0.0.1 -subj /CN="
-                                                    + name));
+    openssl.start("openssl",
+                  QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                         "-keyout - -days 2 -subj /CN="
+                                         + name + " -addext subjectAltName=IP:127.0.0.1,DNS:" + DualStackHost));
     EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << QString(openssl.readAllStandardError());
     const QByteArray pem = openssl.readAllStandardOutput();
 
@@ -26,13 +30,21 @@ QSslConfiguration newIdentity(const QString& name)
     return identity;
 }
 
+/// Trusted in place of the system's own certificates, in a folder that the variable for the system's store names. As
+/// there, the file is named for the hash of the certificate's subject.
 const QSslConfiguration& trustedIdentity()
 {
     static const QSslConfiguration identity = [] {
         QSslConfiguration made = newIdentity("trusted");
-        QSslConfiguration clients = QSslConfiguration::defaultConfiguration();
-        clients.setCaCertificates({made.localCertificate()});
-        QSslConfiguration::setDefaultConfiguration(clients);
+        const QByteArray pem = made.localCertificate().toPem();
+        QProcess openssl;
+        openssl.start("openssl", {"x509", "-noout", "-subject_hash"});
+        openssl.write(pem);
+        openssl.closeWriteChannel();
+        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+        static const QTemporaryDir store;
+        putFile(store.filePath(openssl.readAllStandardOutput().trimmed() + ".0"), pem);
+        qputenv("SSL_CERT_DIR", QFile::encodeName(store.path()));
         return made;
     }();
     return identity;
@@ -62,9 +74,14 @@ StandInServer::StandInServer(Handler answer, Security security)
     });
 }
 
+quint16 StandInServer::port() const
+{
+    return _server->serverPort();
+}
+
 QString StandInServer::host() const
 {
-    return "127.0.0.1:" + QString::number(_server->serverPort());
+    return "127.0.0.1:" + QString::number(port());
 }
 
 QString StandInServer::origin() const
@@ -129,6 +146,26 @@ StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray
         client.write(start);
         topUp();
     };
+}
+
+QByteArray gzipped(const QByteArray& content)
+{
+    QProcess gzip;
+    gzip.start("gzip", {"-c", "-n"});
+    gzip.write(content);
+    gzip.closeWriteChannel();
+    EXPECT_TRUE(gzip.waitForFinished());
+    return gzip.readAllStandardOutput();
+}
+
+QByteArray chunked(const QByteArray& content, qsizetype size)
+{
+    QByteArray framed;
+    for (qsizetype at = 0; at < content.size(); at += size) {
+        const QByteArray chunk = content.mid(at, size);
+        framed += QByteArray::number(chunk.size(), 16) + ";note=1\r\n" + chunk + "\r\n";
+    }
+    return framed + "0\r\nX-Trailer: 1\r\n\r\n";
 }
 
 QByteArray geocoderAnswer(const std::vector<GeocodedPlace>& places, const QByteArray& status)

@@ -24,6 +24,7 @@ public:
 
     explicit StandInServer(Handler answer = {}, Security security = Security::Plain);
 
+    quint16 port() const;
     /// As in "127.0.0.1:40123".
     QString host() const;
     /// As in "http://127.0.0.1:40123".
@@ -62,6 +63,11 @@ StandInServer::Handler answerWith(const QByteArray& body, int status = 200, cons
 /// Answers any request with `start`, and then with `repeated` again and again, as fast as the client takes it, for as
 /// long as it listens.
 StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray& repeated);
+
+/// As `gzip` packs it, in one member.
+QByteArray gzipped(const QByteArray& content);
+/// In chunks of `size` bytes, each with an extension, and a trailer after the last.
+QByteArray chunked(const QByteArray& content, qsizetype size);
 
 /// A stand-in for the geocoding service, which the settings name for as long as it lives.
 class StandInGeocoder : public StandInServer

@@ -83,6 +83,20 @@ TEST_F(WebViewTest, EngineDropsNavigationsPastItsLimitAndTheViewSaysSo)
     }
 }
 
+TEST_F(WebViewTest, FramesThatComeAndGoShareTheAllowanceOfLoadsThatTheEngineGivesOneFrame)
+{
+    // Each frame new, since the engine counts the loads of each frame alone.
+    QWebEnginePage& page = loadedPageIn(view);
+    evaluate(page,
+             "window.loaded = 0; for (let i = 0; i < 300; i++) frameFor('/frame' + i).onload = () => loaded++; 0");
+    ASSERT_TRUE(eventually([&] { return evaluate(page, "loaded").toInt() >= 200; }));
+    // Time enough for the rest to load, if anything let them.
+    QTest::qWait(500);
+    EXPECT_EQ(evaluate(page, "loaded").toInt(), 200);
+    EXPECT_EQ(site.requests.filter("/frame").size(), 200);
+    EXPECT_THAT(callsAfter("frames[0].call('from a frame')"), ElementsAre("from a frame"));
+}
+
 TEST_F(WebViewTest, OtherSitesAreNeverShownSoTheyCannotCall)
 {
     const StandInServer foreign(standInPage());

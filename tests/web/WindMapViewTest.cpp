@@ -24,6 +24,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using TiedFacadeScaffoldWorkFlow::NetworkAvailable;
 
 const QString Surroundings = "Specify the surroundings";
@@ -179,6 +180,41 @@ TEST_F(WindMapViewTest, FloodWithholdsNextUntilThePageReportsTheSiteAgain)
               std::tuple(27.5, Season::Spring, 52.25, -1.5));
 }
 
+TEST_F(WindMapViewTest, AfterADropInOneFrameNoReportOfAnotherBringsNextBackWhileTheFirstMayBeCutOff)
+{
+    openMap();
+    QWebEnginePage& page = loadedPageIn(driver.screen());
+    report("choose('51.5,-0.25', 3, 24); window.flooded = frameFor('/'); 0", "Next");
+    ASSERT_TRUE(eventually([&] { return evaluate(page, "'choose' in flooded.contentWindow").toBool(); }));
+    report("for (let i = 0; i < 300; i++) flooded.contentWindow.call('getWindFactor', 31)", Plea);
+
+    // The engine would drop a report of the flooded frame after this one without a word.
+    const QSignalSpy calls(driver.named<WebView>({}), &WebView::called);
+    evaluate(page, "choose('52.25,-1.5', 1, 23.4)");
+    ASSERT_TRUE(eventually([&] { return calls.size() == 3; }));
+    EXPECT_THAT(driver.texts(), ElementsAre(Plea));
+}
+
+TEST_F(WindMapViewTest, PageThatReportsAsOftenAsItsDocumentationAllowsLosesNoReport)
+{
+    openMap();
+    QWebEnginePage& page = loadedPageIn(driver.screen());
+    const QSignalSpy calls(driver.named<WebView>({}), &WebView::called);
+    // A drag of twelve seconds, longer than the engine counts for, with a report and a change of the hash twice a
+    // second, and a report when the user lets go.
+    evaluate(page, "let step = 0; const drag = setInterval(() => { location.hash = 'at' + ++step; "
+                   "choose('51.5,-0.' + step, 3, 20 + step / 10); "
+                   "if (step == 24) { clearInterval(drag); choose('52.25,-1.5', 1, 23.4) } }, 500); 0");
+    ASSERT_TRUE(eventually([&] { return calls.size() == 25 * 3; }));
+    EXPECT_THAT(driver.texts(), ElementsAre("Next"));
+
+    const auto record = wind();
+    play("next");
+    awaitScreenAfterMap();
+    EXPECT_EQ(std::tuple(record->windFactor, record->season, record->latitude),
+              std::tuple(23.4, Season::Summer, 52.25));
+}
+
 TEST_F(WindMapViewTest, EnterInThePageConfirmsNothingButEscapeGoesBack)
 {
     openMap();
@@ -242,6 +278,30 @@ TEST_F(WindMapViewTest, SiteConfirmedAgainBeforeItsAddressCameGivesOneSheetAllOf
     }
 }
 
+TEST_F(WindMapViewTest, NextShowsTheLookupRunsAndStartsItAgainOnlyForAnotherSite)
+{
+    openMap();
+    report("choose('51.5,-0.25', 3, 24)", "Next");
+    EXPECT_FALSE(isBusy());
+    const auto record = wind();
+    stallLookups();
+    play("next");
+    EXPECT_TRUE(isBusy());
+    play("next,next");
+    report("choose('52.25,-1.5', 1, 23.4)", "Next");
+    play("next");
+    EXPECT_TRUE(isBusy());
+
+    ASSERT_TRUE(eventually([&] { return geocoder.requests.size() >= 2; }));
+    QStringList positions;
+    for (const QString& target : std::as_const(geocoder.requests))
+        positions << target.section("latlng=", 1).section('&', 0, 0);
+    EXPECT_THAT(positions, ElementsAre("51.5%2C-0.25", "52.25%2C-1.5"));
+    answerLookups(2);
+    awaitScreenAfterMap();
+    EXPECT_EQ(std::tuple(record->latitude, record->SiteAddress), std::tuple(52.25, Address));
+}
+
 TEST_F(WindMapViewTest, LookupThatEndsAfterTheUserHasLeftMovesNowhere)
 {
     openMap();
@@ -278,17 +338,43 @@ TEST_F(WindMapViewTest, PageThatNeverComesLeavesTheOfflineLinkAndTheBackArrow)
     EXPECT_EQ(driver.title(), OfflineMap);
 }
 
-TEST_F(WindMapViewTest, PageThatDiesOrHangsIsOnlyASilentPage)
+TEST_F(WindMapViewTest, PageWhoseProcessEndsIsLoadedAgainAtTheConfirmedSiteOrAtOnceAgainGivesWayToTheOfflineMap)
 {
     openMap();
-    QWebEnginePage& page = loadedPageIn(driver.screen());
-    const QSignalSpy deaths(&page, &QWebEnginePage::renderProcessTerminated);
-    const auto renderer = static_cast<pid_t>(page.renderProcessPid());
-    ASSERT_GT(renderer, 1);
-    ASSERT_EQ(kill(renderer, SIGKILL), 0);
-    ASSERT_TRUE(eventually([&] { return !deaths.empty(); }));
-    EXPECT_THAT(driver.texts(), ElementsAre(Link));
+    report("choose('51.5,-0.25', 1, 24)", "Next");
+    play("next");
+    awaitScreenAfterMap();
+    play("back");
+    report("choose('52.25,-1.5', 0, 27)", "Next");
 
+    const auto endPageProcess = [&] {
+        QWebEnginePage& page = loadedPageIn(driver.screen());
+        const QSignalSpy ends(&page, &QWebEnginePage::renderProcessTerminated);
+        const auto renderer = static_cast<pid_t>(page.renderProcessPid());
+        ASSERT_GT(renderer, 1);
+        ASSERT_EQ(kill(renderer, SIGKILL), 0);
+        ASSERT_TRUE(eventually([&] { return !ends.empty(); }));
+    };
+    const qsizetype loads = site.requests.size();
+    endPageProcess();
+    ASSERT_TRUE(eventually([&] { return site.requests.size() > loads; }));
+    EXPECT_EQ(site.requests.last(), "/?height=6,latitude=51.5,longitude=-0.25,surroundings=3,season=1");
+    EXPECT_THAT(driver.texts(), ElementsAre(Link));
+    EXPECT_TRUE(isBusy());
+    report("call('getWindFactor', 25)", "Next");
+    EXPECT_THAT(platform.messages, IsEmpty());
+
+    endPageProcess();
+    ASSERT_TRUE(eventually([&] { return driver.title() == OfflineMap; }));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.first().contains("online wind map stopped working")) << platform.messages.first();
+    EXPECT_FALSE(NetworkAvailable);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OffLineWindMap>(wind()));
+}
+
+TEST_F(WindMapViewTest, PageThatHangsCanBeLeftAndOpenedAgain)
+{
+    openMap();
     play("size 480 810,back,choose Sea");
     report("setTimeout(() => { call('getWindFactor', 0); setTimeout(() => { for (;;); }) })", Plea);
     play("back,choose Sea");

@@ -2,15 +2,31 @@
 
 #include "Utilities/ViewUtility.h"
 #include "platform/PictureFile.h"
-#include "platform/Store.h"
+
+#include <array>
 
 namespace lorvane {
 
 using ViewUtility::BitmapToByteArray;
 
-SharedSignOff::SharedSignOff(QObject* parent)
-    : QObject(parent), _stored(std::make_shared<SiteDetails>(SiteDetails::Read().value_or(SiteDetails())))
-{}
+namespace {
+
+/// What a save remembers of the sign-off, beside the folder. The scaffold reference, the date and the notes belong to
+/// one sheet only, and the pictures are stored as they are picked.
+constexpr std::array<std::pair<std::optional<QString> SiteDetails::*, QString Signature::*>, 8> Remembered{{
+    {&SiteDetails::membershipNo, &Signature::MembershipNumberValue},
+    {&SiteDetails::contactNumber, &Signature::ContractNoValue},
+    {&SiteDetails::client, &Signature::ClientValue},
+    {&SiteDetails::companyName, &Signature::CompanyValue},
+    {&SiteDetails::name, &Signature::NameValue},
+    {&SiteDetails::position, &Signature::PositionValue},
+    {&SiteDetails::siteRef, &Signature::SiteReferenceValue},
+    {&SiteDetails::checkerName, &Signature::CheckerNameValue},
+}};
+
+} // namespace
+
+SharedSignOff::SharedSignOff(QObject* parent) : QObject(parent), _known(SiteDetails::Read().value_or(SiteDetails())) {}
 
 void SharedSignOff::addBlock(SignatureBlock* block)
 {
@@ -23,20 +39,18 @@ void SharedSignOff::addBlock(SignatureBlock* block)
 
 void SharedSignOff::remember(const Signature& signOff, const QString& folder)
 {
-    store([signOff, folder](SiteDetails& stored) {
-        stored = {
-            .membershipNo = signOff.MembershipNumberValue,
-            .contactNumber = signOff.ContractNoValue,
-            .client = signOff.ClientValue,
-            .companyName = signOff.CompanyValue,
-            .name = signOff.NameValue,
-            .position = signOff.PositionValue,
-            .siteRef = signOff.SiteReferenceValue,
-            .signature = BitmapToByteArray(signOff.SignValue),
-            .lastFileLocation = folder,
-            .checkerName = signOff.CheckerNameValue,
-            .checkerSignature = BitmapToByteArray(signOff.CheckerSignValue),
-        };
+    // Another instance may have saved a sheet since, and what this screen leaves as it found it is that one's to keep.
+    std::vector<std::pair<std::optional<QString> SiteDetails::*, QString>> changed;
+    for (const auto& [stored, shown] : Remembered) {
+        if (signOff.*shown != (_known.*stored).value_or("")) {
+            changed.emplace_back(stored, signOff.*shown);
+            _known.*stored = signOff.*shown;
+        }
+    }
+    SiteDetails::Change([changed = std::move(changed), folder](SiteDetails& stored) {
+        for (const auto& [field, value] : changed)
+            stored.*field = value;
+        stored.lastFileLocation = folder;
     });
 }
 
@@ -75,15 +89,8 @@ void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::op
         block->setPicture(field, picture);
 
     const auto storedField = field == &Signature::SignValue ? &SiteDetails::signature : &SiteDetails::checkerSignature;
-    store([storedField, picture](SiteDetails& stored) { stored.*storedField = BitmapToByteArray(picture); });
-}
-
-void SharedSignOff::store(std::function<void(SiteDetails&)> change)
-{
-    Store::writeInTurn([stored = _stored, change = std::move(change)] {
-        change(*stored);
-        SiteDetails::Write(*stored);
-    });
+    SiteDetails::Change(
+        [storedField, picture](SiteDetails& stored) { stored.*storedField = BitmapToByteArray(picture); });
 }
 
 } // namespace lorvane

@@ -3,16 +3,12 @@
 #include "complianceSheet/Screen/SignatureBlock.h"
 #include "model/SiteDetails.h"
 
-#include <functional>
-#include <memory>
-
 namespace lorvane {
 
 /// The one sign-off that the panels of all pages show, and what is remembered of it for the next sheet.
 class SharedSignOff : public QObject
 {
 public:
-    /// Reads the stored details, which from then on change only through this.
     explicit SharedSignOff(QObject* parent);
 
     /// The block must live as long as this does.
@@ -20,7 +16,7 @@ public:
 
     bool includesChecker() const { return _includesChecker; }
 
-    /// Replaces the stored details. The scaffold reference, the date and the notes belong to one sheet only.
+    /// Stores the folder, and what this screen changed of the details, over what the store holds by then.
     void remember(const Signature& signOff, const QString& folder);
 
 private:
@@ -32,15 +28,13 @@ private:
     QObject* picksFor(SignatureBlock::PictureField field) const;
     /// Shows it at once, and stores it next, leaving the other stored details as they are.
     void setPicture(SignatureBlock::PictureField field, const std::optional<Picture>& picture);
-    /// Changes the details as the writes before left them, and writes them, away from the screen's thread.
-    void store(std::function<void(SiteDetails&)> change);
 
     std::vector<SignatureBlock*> _signatureDetails;
     bool _includesChecker = false;
     QObject* _signaturePicks = new QObject(this);
     QObject* _checkerPicks = new QObject(this);
-    /// Touched only by the writes, one at a time.
-    std::shared_ptr<SiteDetails> _stored;
+    /// The stored details as this screen last knew them: as it read them when it opened, and as it saved them since.
+    SiteDetails _known;
 };
 
 } // namespace lorvane

@@ -5,11 +5,14 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -21,9 +24,13 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace lorvane {
@@ -31,6 +38,8 @@ namespace lorvane {
 namespace {
 
 constexpr auto GlIntegration = "QT_XCB_GL_INTEGRATION";
+/// Time enough to paint the screen that follows a view.
+constexpr auto LetGoAfter = std::chrono::milliseconds(100);
 
 /// The process's environment, by name.
 QHash<QByteArray, QByteArray> environment()
@@ -157,6 +166,30 @@ public:
     }
 };
 
+/// The engine lets each frame navigate some 200 times in ten seconds, but a frame that is added anew comes with an
+/// allowance of its own. A page that keeps adding and removing frames would so load frames without end, and each load
+/// leaves this process larger and slower to let the page go: 2,500 a second took some 4 MB a second, and Back 2 s.
+/// The frames of one page share what the engine gives one frame.
+class FrameLoads
+{
+public:
+    bool allowOneMore()
+    {
+        if (!_spell.isValid() || _spell.hasExpired(SpellMilliseconds)) {
+            _spell.start();
+            _count = 0;
+        }
+        return ++_count <= PerSpell;
+    }
+
+private:
+    static constexpr int PerSpell = 200;
+    static constexpr qint64 SpellMilliseconds = 10'000;
+
+    QElapsedTimer _spell;
+    int _count = 0;
+};
+
 class SitePage final : public QWebEnginePage
 {
 public:
@@ -166,17 +199,25 @@ public:
         connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);
         });
+        connect(this, &QWebEnginePage::renderProcessTerminated, view, &WebView::pageEnded);
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl& target, NavigationType /*type*/, bool isMainFrame) override
     {
+        if (!_view)
+            return false;
         const QByteArray address = target.toEncoded();
-        if (!isPageCall(address, _callMarker))
-            return isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
+        if (!isPageCall(address, _callMarker)) {
+            const bool ownSite = isSameOrigin(target, _site) || (!isMainFrame && target.scheme() == "about");
+            return ownSite && (isMainFrame || _frameLoads.allowOneMore());
+        }
 
-        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site))
+        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site)) {
             emit _view->called(*call);
+            if (_sinceDrop.isValid() && !_sinceDrop.hasExpired(DropSpellMilliseconds))
+                emit _view->callsDropped();
+        }
         return false;
     }
 
@@ -188,14 +229,21 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
                                   const QString& /*source*/) override
     {
-        if (level == WarningMessageLevel && message.startsWith("Throttling navigation"))
+        if (_view && level == WarningMessageLevel && message.startsWith("Throttling navigation")) {
+            _sinceDrop.start();
             emit _view->callsDropped();
+        }
     }
 
 private:
+    /// The engine's ten seconds, and time for the calls that were under way then to arrive.
+    static constexpr qint64 DropSpellMilliseconds = 12'000;
+
     QUrl _site;
     QByteArray _callMarker;
-    WebView* _view;
+    QPointer<WebView> _view; ///< None once the view has let the page go.
+    FrameLoads _frameLoads;
+    QElapsedTimer _sinceDrop;
 };
 
 class EngineView final : public QWebEngineView
@@ -254,7 +302,28 @@ WebView::WebView(const QUrl& address, const QByteArray& callMarker, QWidget* par
         view.load(address);
 }
 
-WebView::~WebView() = default;
+/// A page of many frames takes the engine some 70 ms to let go of: only once the screen that follows has been painted,
+/// so that Back shows at once, and before the engine itself goes when the program ends.
+WebView::~WebView()
+{
+    _engine->view.hide();
+    _engine->view.setParent(nullptr);
+
+    static std::vector<std::unique_ptr<Engine>> leaving;
+    static const bool clearedAtTheEnd = (qAddPostRoutine([] { leaving.clear(); }), true);
+    Q_UNUSED(clearedAtTheEnd)
+    if (leaving.empty()) {
+        QTimer::singleShot(LetGoAfter, [] {
+            leaving.clear();
+#ifdef __GLIBC__
+            // The engine frees a page's memory in tasks of its own, and the C library keeps what is freed for itself:
+            // a page of many frames left the program some 100 MB larger for good.
+            QTimer::singleShot(std::chrono::seconds(1), [] { malloc_trim(0); });
+#endif
+        });
+    }
+    leaving.push_back(std::move(_engine));
+}
 
 /// Gets the keys that the page has not used up. Enter in a page's search box must not press the screen's button too.
 void WebView::keyPressEvent(QKeyEvent* event)

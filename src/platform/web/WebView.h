@@ -27,9 +27,12 @@ signals:
     /// The receiver must not destroy the view at once.
     void called(const lorvane::PageCall& call);
     /// The engine has dropped some of the page's calls, perhaps: past some 200 navigations and history changes of one
-    /// frame within ten seconds it drops the rest until those ten seconds are over, and says so once for each such
-    /// spell.
+    /// frame within ten seconds it drops the rest until those ten seconds are over, and says so only at the first. So
+    /// this comes again after each call that arrives while such a spell may last, since a later call of the frame that
+    /// it cuts off would go unseen.
     void callsDropped();
+    /// The page's process has ended, by a fault, running out of memory or being killed. The view stays blank.
+    void pageEnded();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

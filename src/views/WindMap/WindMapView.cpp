@@ -5,6 +5,7 @@
 #include "components/BusyIndicator.h"
 #include "components/Footer.h"
 #include "model/TiedFacadeScaffold.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/web/WebView.h"
 #include "skins/Theme.h"
@@ -15,6 +16,11 @@
 #include <QTimer>
 
 namespace lorvane {
+
+namespace {
+/// In milliseconds: a page whose process ends again this soon after it was loaded again will go on doing so.
+constexpr qint64 EndsAtOnce = 30'000;
+} // namespace
 
 using TiedFacadeScaffoldWorkFlow::NetworkAvailable;
 
@@ -52,14 +58,34 @@ WindMapView::WindMapView(const ScreenContext& context)
 
 void WindMapView::openPage()
 {
-    auto* mapWebView =
+    _mapWebView =
         new WebView(_page.address(Settings::windMapHost(), _scaffold->height), pageCallMarker(Utility::getOS()));
-    connect(mapWebView, &WebView::called, this, &WindMapView::takeCall);
-    connect(mapWebView, &WebView::callsDropped, this, [this] {
+    connect(_mapWebView, &WebView::called, this, &WindMapView::takeCall);
+    connect(_mapWebView, &WebView::callsDropped, this, [this] {
         _page.callsLost();
         _navGroup->showFor(_page.verdict);
     });
-    _mapContainer->layout()->addWidget(mapWebView);
+    // Queued, since the view that reports it goes.
+    connect(_mapWebView, &WebView::pageEnded, this, &WindMapView::reopenPage, Qt::QueuedConnection);
+    _mapContainer->layout()->addWidget(_mapWebView);
+}
+
+/// A blank map with the Next of a page that is gone. What that page reported counts no more.
+void WindMapView::reopenPage()
+{
+    if (_reopened.isValid() && _reopened.elapsed() < EndsAtOnce) {
+        Platform::current().showMessage("The online wind map stopped",
+                                        "The online wind map stopped working twice, so the wind map that does not "
+                                        "require an Internet connection is shown instead.");
+        switchToOfflineMap();
+        return;
+    }
+    _reopened.start();
+    _page = WindMapPage(*_scaffold->windFactor.get());
+    _navGroup->showFor(_page.verdict);
+    _busyIndicator->show();
+    delete _mapWebView;
+    openPage();
 }
 
 void WindMapView::takeCall(const PageCall& call)
@@ -77,6 +103,8 @@ void WindMapView::confirmSite()
     wind.season = _page.season;
     if (!_awaitedAddress)
         _awaitedAddress = connect(&wind, &WindFactor::SITEADDRESS_LOADED, this, &Screen::moveOnWithCopy);
+    // Until the address comes, which can take the geocoder's whole time limit.
+    _busyIndicator->show();
     wind.UpdateSiteAddress(_page.latitude, _page.longitude);
 }
 

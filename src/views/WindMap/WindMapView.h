@@ -3,10 +3,13 @@
 #include "model/WindMapPage.h"
 #include "views/Screen.h"
 
+#include <QElapsedTimer>
+
 namespace lorvane {
 
 class NavigationRow;
 class TiedFacadeScaffold;
+class WebView;
 
 /// Lets the user pick the site on the wind-map service's page, which reports its position, season and wind factor.
 class WindMapView final : public Screen
@@ -16,6 +19,7 @@ public:
 
 private:
     void openPage();
+    void reopenPage();
     void takeCall(const PageCall& call);
     void confirmSite();
     void switchToOfflineMap();
@@ -26,6 +30,8 @@ private:
     QWidget* _mapContainer;
     QWidget* _busyIndicator;
     NavigationRow* _navGroup;
+    WebView* _mapWebView = nullptr;
+    QElapsedTimer _reopened; ///< Since the page was last loaded again after its process had ended.
     QMetaObject::Connection _awaitedAddress;
 };
 

@@ -563,6 +563,53 @@ TEST_F(SheetScreen, OnlyACompletedSaveIsRemembered)
                                 .checkerName = "checkerSignName"}));
 }
 
+TEST_F(SheetScreen, TwoSheetsOpenAtOnceEachStoreOnlyWhatTheyChangedOverWhatTheOtherStored)
+{
+    // As a second instance would, the other sheet opened before either stored anything.
+    auto otherBook = std::make_shared<Book>();
+    otherBook->addPage(SamplePage{"Other"});
+    auto other = std::make_unique<VelkComplianceSheetView>(otherBook);
+    other->resize(1280, 800);
+    other->show();
+    const auto turnTo = [&](const char* sheet) {
+        SCOPED_TRACE(sheet);
+        std::swap(view, other);
+        std::swap(book, otherBook);
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    };
+    const auto save = [&](const QString& name) {
+        tap("pdfCreate");
+        ASSERT_TRUE(platform.answerDialog(platform.documents + "/" + name));
+    };
+
+    pick("signImagePick", {30, 10});
+    turnTo("other");
+    tap("showCheckerSignature");
+    pick("signCheckerImagePick", {40, 10});
+    Store::waitForWrites();
+    EXPECT_EQ(widthOf(SiteDetails::Read()->signature), 30);
+    type("signContractNo", "Other's contract");
+    save("other.pdf");
+    turnTo("this");
+    type("signClient", "This client");
+    save("this.pdf");
+    // What a sheet stored once it does not store again, unless it is changed there again.
+    turnTo("other");
+    type("signClient", "Other's client");
+    save("other.pdf");
+    turnTo("this");
+    save("this.pdf");
+
+    Store::waitForWrites();
+    const SiteDetails stored = SiteDetails::Read().value();
+    EXPECT_EQ(widthOf(stored.signature), 30);
+    EXPECT_EQ(widthOf(stored.checkerSignature), 40);
+    EXPECT_EQ(stored.contactNumber, "Other's contract");
+    EXPECT_EQ(stored.client, "Other's client");
+    EXPECT_EQ(stored.lastFileLocation, platform.documents);
+}
+
 TEST_F(SheetScreen, OnIosTheButtonSaysEmailAndASaveRemembersNothing)
 {
     EXPECT_EQ(control<QAbstractButton>("pdfCreate")->text(), "Save as PDF");
