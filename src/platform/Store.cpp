@@ -6,8 +6,17 @@
 #include "platform/Zlib.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSet>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace lorvane::Store {
 
@@ -49,6 +58,33 @@ SerialThread& writes()
     static SerialThread thread;
     return thread;
 }
+
+/// Holds the storage folder's lock, which every instance takes for the time of a change, so that no change reads a
+/// value that another instance is about to replace. An instance that keeps the lock for longer than any change takes
+/// is stuck, and is waited for no longer.
+class ChangeLock
+{
+public:
+    explicit ChangeLock(const QString& folder)
+        : _folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        using namespace std::chrono_literals;
+        const auto giveUp = std::chrono::steady_clock::now() + 5s;
+        while (_folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK
+               && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(10ms);
+    }
+    ~ChangeLock()
+    {
+        if (_folder >= 0)
+            ::close(_folder);
+    }
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
+
+private:
+    int _folder;
+};
 
 Amf3::Value valueAt(const QString& path)
 {
@@ -93,6 +129,7 @@ void writeInTurn(std::function<void()> task)
 void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change)
 {
     writeInTurn([fileName, change = std::move(change)] {
+        const ChangeLock othersWait(storageFolder());
         if (const auto changed = change(valueAt(pathOf(fileName))))
             write(fileName, *changed);
     });

@@ -25,6 +25,7 @@ bool writeBytes(const QString& fileName, const QByteArray& bytes);
 void writeInTurn(std::function<void()> task);
 /// As a task in turn: gives the change the file's value as it is by then, after the writes before it and any that
 /// another instance made, and writes what the change gives back, if anything. So a change keeps what it leaves alone.
+/// The changes of all instances to one folder take turns.
 void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change);
 /// Until every task given so far has ended. Each read waits so, and finds what the latest write left.
 void waitForWrites();

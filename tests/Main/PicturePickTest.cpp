@@ -120,8 +120,9 @@ TEST_F(PicturesPickedAtOnce, ANewPickAClearOrBackEndsTheLoadBeforeWhereverItIs)
     for (const auto& [what, content] : files) {
         for (const Ending ending : {Ending::NewPick, Ending::Clear, Ending::Back}) {
             ASSERT_TRUE(startPick("signImagePick", content)) << what;
-            if (ending == Ending::Clear)
+            if (ending == Ending::Clear) {
                 ASSERT_TRUE(tap("signImageClear")) << what;
+            }
             if (ending == Ending::Back) {
                 QTest::keyClick(driver.screen().window()->windowHandle(), Qt::Key_Escape);
                 ASSERT_TRUE(playSteps(driver, {"choose Steel4mm235"})) << what;

@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <thread>
 
@@ -71,6 +75,29 @@ TEST(StorageFolder, AnEndingSignalEndsTheEventLoopAndTheWritesGivenBeforeFinish)
         EXPECT_EXIT(endOn(signal), testing::ExitedWithCode(0), "") << signal;
         EXPECT_EQ(fileContent(folder + "/record.txt"), storedBytes()) << signal;
     }
+}
+
+TEST(StorageFolder, ChangesOfTwoInstancesTakeTurnsSoNeitherUndoesTheOther)
+{
+    const ScriptedPlatform platform;
+    const QString path = platform.storage + "/record.txt";
+    const auto text = [&] { return std::get<QString>(Amf3::decode(fileContent(path)).value_or(QString())); };
+    ASSERT_TRUE(Store::write("record.txt", u"-"_s));
+
+    // Another instance is in the middle of a change of its own: it has read the store, and writes a while later.
+    const int other = ::open(QFile::encodeName(platform.storage).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    const QString otherRead = text();
+    Store::changeInTurn("record.txt", [](Amf3::Value stored) -> std::optional<Amf3::Value> {
+        return std::get<QString>(stored) + u"mine"_s;
+    });
+    // Time enough for this instance's change to land, were it not to wait.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Files::write(path, Amf3::encode(otherRead + u"theirs"_s).value()).succeeded);
+    ::close(other);
+
+    Store::waitForWrites();
+    EXPECT_EQ(text(), u"-theirsmine"_s);
 }
 
 TEST(StorageFolder, StoresAndTheSettingsFollowALinkOnlyToAnOrdinaryFile)
