@@ -6,7 +6,10 @@
 #include "support/Testing.h"
 #include "views/ViewNavigator.h"
 
+#include <QLabel>
 #include <QTest>
+
+#include <functional>
 
 using namespace lorvane;
 
@@ -99,6 +102,22 @@ TEST_F(Application, AWalkPlaysItsStepsAndRefusesThoseThatCannotBeDone)
     for (const char* step : {"back", "home", "choose Putlog", "tap Sta", "tap", "type nothing x", "size 800",
                              "pause soon", "shot /no/such/folder/x.png", "jump"})
         EXPECT_FALSE(playStep(driver, step, out)) << step;
+}
+
+TEST_F(Application, AWaitKeepsUpWithWorkThatEachEventHandsOnToTheNext)
+{
+    // As the browser engine does with a page's load. Each link takes the application's loop a moment, so this ends in
+    // well under a second there, and a wait that slept 10 ms after each pass over the events would take 40 s.
+    constexpr int Links = 4'000;
+    std::function<void(int)> link = [&](int left) {
+        if (left == 0)
+            (new QLabel("Chain ended", &driver.screen()))->show();
+        else
+            QMetaObject::invokeMethod(
+                qApp, [&link, left] { link(left - 1); }, Qt::QueuedConnection);
+    };
+    link(Links);
+    EXPECT_TRUE(driver.wait("Chain ended"));
 }
 
 TEST_F(Application, TapsOnOneSpotActOnOneTileEvenWhenTheListIsRebuilt)

@@ -7,6 +7,7 @@
 #include "platform/Store.h"
 #include "views/ViewNavigator.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 namespace lorvane {
 
@@ -192,7 +194,20 @@ void Driver::drag(const QWidget* control, QPoint from, QPoint distance)
 bool Driver::wait(const QString& text, std::chrono::milliseconds limit)
 {
     const auto shows = [&] { return title().contains(text) || !texts().filter(text).isEmpty(); };
-    const bool shown = QTest::qWaitFor(shows, static_cast<int>(limit.count()));
+    // On the event loop, as the application runs it. QTest::qWaitFor handles only the events that were waiting before
+    // each pass and then sleeps, so work that the browser engine chains from event to event crawled: after a page that
+    // kept adding frames, a wind map took 10 s to offer Next here against 0.1 s in the application.
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (shows())
+            loop.quit();
+    });
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    look.start(std::chrono::milliseconds(10));
+    if (!shows())
+        loop.exec();
+    const bool shown = shows();
     settle();
     return shown;
 }
