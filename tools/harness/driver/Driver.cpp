@@ -194,19 +194,7 @@ void Driver::drag(const QWidget* control, QPoint from, QPoint distance)
 bool Driver::wait(const QString& text, std::chrono::milliseconds limit)
 {
     const auto shows = [&] { return title().contains(text) || !texts().filter(text).isEmpty(); };
-    // On the event loop, as the application runs it. QTest::qWaitFor handles only the events that were waiting before
-    // each pass and then sleeps, so work that the browser engine chains from event to event crawled: after a page that
-    // kept adding frames, a wind map took 10 s to offer Next here against 0.1 s in the application.
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (shows())
-            loop.quit();
-    });
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    look.start(std::chrono::milliseconds(10));
-    if (!shows())
-        loop.exec();
+    runUntil(shows, limit);
     const bool shown = shows();
     settle();
     return shown;
@@ -214,8 +202,26 @@ bool Driver::wait(const QString& text, std::chrono::milliseconds limit)
 
 void Driver::pause(std::chrono::milliseconds time)
 {
-    QTest::qWait(static_cast<int>(time.count()));
+    runUntil([] { return false; }, time);
     settle();
+}
+
+void Driver::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    // On the event loop, as the application runs it. QTest::qWaitFor handles only the events that were waiting before
+    // each pass and then sleeps, so work that the browser engine chains from event to event crawled: after a page that
+    // kept adding frames, a wind map took 10 s to offer Next here against 0.1 s in the application.
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    look.start(std::chrono::milliseconds(10));
+    loop.exec();
 }
 
 bool Driver::resize(QSize size)

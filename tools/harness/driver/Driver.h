@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace lorvane {
 
@@ -75,6 +76,8 @@ public:
 
 private:
     bool answerDialog(const QString& path);
+    /// Runs the event loop until `done` holds or the time is up.
+    static void runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     ScriptedPlatform& _platform;
     Main _window;
