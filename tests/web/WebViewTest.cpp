@@ -9,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace lorvane {
 namespace {
 
@@ -59,6 +61,18 @@ TEST_F(WebViewTest, CallsArriveInOrderFromThePageAndFromItsOwnFrames)
     evaluate(loadedPageIn(view), "location.href = '/second'");
     ASSERT_TRUE(eventually([&] { return evaluate(loadedPageIn(view), "location.pathname") == "/second"; }));
     EXPECT_THAT(callsAfter("call('d')"), ElementsAre("d"));
+}
+
+TEST_F(WebViewTest, ACallCountsThoughTheEngineHasNotYetSaidThatThePageCame)
+{
+    // A page that calls as soon as it has loaded is now and then heard before the engine says that it came, and one
+    // that the site redirects to a call always is.
+    const QByteArray call = QByteArray(R"({"method": "early", "arguments": []})").toBase64();
+    const StandInServer redirecting(answerWith("", 302, "Location: tuoba:[SWVData]" + call + "\r\n"));
+    WebView early(QUrl(redirecting.origin() + "/"), pageCallMarker("Windows"));
+    QObject::connect(&early, &WebView::called, [this](const PageCall& call) { methods << call.method; });
+    early.show();
+    EXPECT_TRUE(eventually([&] { return methods.contains("early"); }));
 }
 
 TEST_F(WebViewTest, EngineDropsNavigationsPastItsLimitAndTheViewSaysSo)
@@ -119,7 +133,11 @@ TEST_F(WebViewTest, PageGetsNoFilesWindowsDialogsOrPermissions)
 {
     QWebEnginePage& page = loadedPageIn(view);
     EXPECT_TRUE(page.profile()->isOffTheRecord());
-    const qsizetype windows = QApplication::topLevelWidgets().size();
+    // Not counting the views of earlier tests, which stay hidden until the engine has let go of their pages.
+    const auto shownWindows = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+    };
+    const auto windows = shownWindows();
 
     runOnTap("location.href = 'file:///etc/passwd'; location.href = 'mailto:someone@example.com'");
     runOnTap("window.popUp = open('/popup')");
@@ -132,7 +150,7 @@ TEST_F(WebViewTest, PageGetsNoFilesWindowsDialogsOrPermissions)
 
     EXPECT_TRUE(eventually([&] { return evaluate(page, "!popUp || popUp.closed").toBool(); }));
     EXPECT_EQ(evaluate(page, "[location.pathname, answers].join()").toString(), "/,false,");
-    EXPECT_TRUE(eventually([&] { return QApplication::topLevelWidgets().size() == windows; }));
+    EXPECT_TRUE(eventually([&] { return shownWindows() == windows; }));
     EXPECT_FALSE(site.requests.contains("/popup"));
 }
 

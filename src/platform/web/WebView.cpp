@@ -213,7 +213,10 @@ protected:
             return ownSite && (isMainFrame || _frameLoads.allowOneMore());
         }
 
-        if (const auto call = readPageCall(address, _callMarker); call && isSameOrigin(url(), _site)) {
+        // From the site, as every document in the page is, since nothing else may load there. The page's address
+        // could not tell anyway: the engine changes it once it has heard that the page came, and a page that calls as
+        // soon as it has loaded is now and then heard first.
+        if (const auto call = readPageCall(address, _callMarker)) {
             emit _view->called(*call);
             if (_sinceDrop.isValid() && !_sinceDrop.hasExpired(DropSpellMilliseconds))
                 emit _view->callsDropped();
