@@ -103,6 +103,7 @@ private:
     static size_t takeHeadLine(char* line, size_t one, size_t size, void* self);
     static size_t takeBody(char* bytes, size_t one, size_t size, void* self);
     static int checkArrival(void* self, curl_off_t expected, curl_off_t received, curl_off_t toSend, curl_off_t sent);
+    static int countArrival(CURL* easy, curl_infotype type, char* bytes, size_t size, void* self);
     static CURLcode setUpTls(CURL* easy, void* context, void* self);
     static void noteAlert(const SSL* tls, int where, int alert);
 
@@ -125,6 +126,7 @@ private:
     int _redirections = 0;
     QUrl _redirection;        ///< To follow once the transfer under way has been given up.
     qsizetype _headBytes = 0; ///< Of the heads of the transfer under way.
+    qsizetype _bodyBytes = 0; ///< Of the body of the transfer under way as it was sent, chunk sizes included.
     bool _isAccepted = false;
     bool _endsWithTlsClose = false; ///< The body has no stated length, and so it ends when the TLS connection does.
     bool _hasTlsClose = false;      ///< The server has sent the message that closes a TLS connection.
@@ -150,7 +152,8 @@ HttpRequest::Exchange::Exchange(HttpRequest& owner, HttpLimits limits)
     curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &setTimer);
     curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
 
-    // No error buffer and no verbose output: both quote the address, which may hold a key.
+    // No error buffer, since it quotes the address, which may hold a key. So does the verbose output, which goes only
+    // to countArrival, and no further.
     const std::array settings{
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https"),
         curl_easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1)),
@@ -174,6 +177,9 @@ HttpRequest::Exchange::Exchange(HttpRequest& owner, HttpLimits limits)
         curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &checkArrival),
         curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this),
         curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L),
+        curl_easy_setopt(_easy, CURLOPT_DEBUGFUNCTION, &countArrival),
+        curl_easy_setopt(_easy, CURLOPT_DEBUGDATA, this),
+        curl_easy_setopt(_easy, CURLOPT_VERBOSE, 1L),
     };
     if (!std::ranges::all_of(settings, [](CURLcode result) { return result == CURLE_OK; }))
         stop();
@@ -187,6 +193,7 @@ bool HttpRequest::Exchange::ask(const QUrl& address)
 
     _address = address;
     _headBytes = 0;
+    _bodyBytes = 0;
     _hasTlsClose = false;
     // Credentials in the address are never sent.
     const QByteArray target = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded();
@@ -296,11 +303,21 @@ size_t HttpRequest::Exchange::takeBody(char* bytes, size_t /*one*/, size_t size,
     return size;
 }
 
-/// Curl counts the body as it comes, before unpacking it.
+/// Curl counts the body as it comes, before unpacking it, but without the sizes and extensions of its chunks.
 int HttpRequest::Exchange::checkArrival(void* self, curl_off_t /*expected*/, curl_off_t received, curl_off_t /*toSend*/,
                                         curl_off_t /*sent*/)
 {
-    return received > static_cast<Exchange*>(self)->_limits.bytes ? 1 : 0;
+    const auto& exchange = *static_cast<Exchange*>(self);
+    return std::max(qsizetype(received), exchange._bodyBytes) > exchange._limits.bytes ? 1 : 0;
+}
+
+/// Curl shows the body as it was sent, chunk sizes and extensions included, only in its verbose output. Nothing else of
+/// that output is kept.
+int HttpRequest::Exchange::countArrival(CURL* /*easy*/, curl_infotype type, char* /*bytes*/, size_t size, void* self)
+{
+    if (type == CURLINFO_DATA_IN)
+        static_cast<Exchange*>(self)->_bodyBytes += qsizetype(size);
+    return 0;
 }
 
 /// Trusts the system's store of certificates in the folder where OpenSSL finds them by name, or in the one that

@@ -106,6 +106,26 @@ TEST(HttpRequest, TakesTheBodyThatTheFramingGivesAndNoOther)
     }
 }
 
+TEST(HttpRequest, GivesUpOnABodyWithoutEndOnceMoreHasComeThanItMayHold)
+{
+    // Long before its time limit: chunk sizes and extensions come as the body does, though curl hands on neither.
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray padding(64 << 10, 'a');
+    const std::vector<std::pair<QByteArray, QByteArray>> answers{
+        {chunked + "1;", padding},
+        {chunked, QByteArray("1\r\na\r\n").repeated(10'000)},
+        {chunked + "0\r\n", QByteArray("X: a\r\n").repeated(10'000)},
+        {"HTTP/1.1 200 OK\r\n\r\n", padding},
+    };
+    for (const auto& [start, repeated] : answers) {
+        const StandInServer endless(answerEndlessly(start, repeated));
+        const HttpRequest request(endless.origin(), {.time = 10min}, nullptr);
+        bool hasFailed = false;
+        QObject::connect(&request, &HttpRequest::failed, [&] { hasFailed = true; });
+        EXPECT_TRUE(eventually([&] { return hasFailed; })) << repeated.left(20).toStdString();
+    }
+}
+
 TEST(HttpRequest, StopsAtTheTimeLimitOrWhenDestroyedWhileItsNameIsLookedUp)
 {
     const HeldLookup lookup;
