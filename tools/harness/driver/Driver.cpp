@@ -210,7 +210,7 @@ void Driver::runUntil(const std::function<bool()>& done, std::chrono::millisecon
 {
     // On the event loop, as the application runs it. QTest::qWaitFor handles only the events that were waiting before
     // each pass and then sleeps, so work that the browser engine chains from event to event crawled: after a page that
-    // kept adding frames, a wind map took 10 s to offer Next here against 0.1 s in the application.
+    // kept adding frames, a wind map took up to 1.5 s to offer Next here against 0.04 s in the application.
     if (done())
         return;
     QEventLoop loop;
