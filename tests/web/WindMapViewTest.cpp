@@ -287,6 +287,8 @@ TEST_F(WindMapViewTest, NextShowsTheLookupRunsAndStartsItAgainOnlyForAnotherSite
     stallLookups();
     play("next");
     EXPECT_TRUE(isBusy());
+    report("choose('51.5,-0.25', 3, 24)", "Next");
+    EXPECT_TRUE(isBusy());
     play("next,next");
     report("choose('52.25,-1.5', 1, 23.4)", "Next");
     play("next");

@@ -92,7 +92,8 @@ void WindMapView::takeCall(const PageCall& call)
 {
     _page.take(call);
     _navGroup->showFor(_page.verdict);
-    if (_page.verdict == WindMapPage::Verdict::Valid)
+    // Not while the confirmed site's address is looked up, which a later report leaves running.
+    if (_page.verdict == WindMapPage::Verdict::Valid && !_awaitedAddress)
         _busyIndicator->hide();
 }
 
