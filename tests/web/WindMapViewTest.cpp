@@ -205,7 +205,8 @@ TEST_F(WindMapViewTest, PageThatReportsAsOftenAsItsDocumentationAllowsLosesNoRep
     evaluate(page, "let step = 0; const drag = setInterval(() => { location.hash = 'at' + ++step; "
                    "choose('51.5,-0.' + step, 3, 20 + step / 10); "
                    "if (step == 24) { clearInterval(drag); choose('52.25,-1.5', 1, 23.4) } }, 500); 0");
-    ASSERT_TRUE(eventually([&] { return calls.size() == 25 * 3; }));
+    constexpr qsizetype Reports = 25;
+    ASSERT_TRUE(eventually([&] { return calls.size() == Reports * 3; }));
     EXPECT_THAT(driver.texts(), ElementsAre("Next"));
 
     const auto record = wind();
