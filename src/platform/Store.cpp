@@ -60,19 +60,28 @@ SerialThread& writes()
 }
 
 /// Holds the storage folder's lock, which every instance takes for the time of a change, so that no change reads a
-/// value that another instance is about to replace. An instance that keeps the lock for longer than any change takes
-/// is stuck, and is waited for no longer.
+/// value that another instance is about to replace. An instance that keeps the lock for longer than any change takes is
+/// stuck, stopped perhaps: it is waited for once, and after that no longer until it has let go.
 class ChangeLock
 {
 public:
+    /// On the writer thread only.
     explicit ChangeLock(const QString& folder)
         : _folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         using namespace std::chrono_literals;
-        const auto giveUp = std::chrono::steady_clock::now() + 5s;
-        while (_folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK
-               && std::chrono::steady_clock::now() < giveUp)
+        static QSet<QString> heldTooLong;
+        if (_folder < 0)
+            return;
+        const auto giveUp = std::chrono::steady_clock::now() + (heldTooLong.contains(folder) ? 0s : 2s);
+        while (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+                heldTooLong.insert(folder);
+                return;
+            }
             std::this_thread::sleep_for(10ms);
+        }
+        heldTooLong.remove(folder);
     }
     ~ChangeLock()
     {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,6 +99,32 @@ TEST(StorageFolder, ChangesOfTwoInstancesTakeTurnsSoNeitherUndoesTheOther)
 
     Store::waitForWrites();
     EXPECT_EQ(text(), u"-theirsmine"_s);
+}
+
+TEST(StorageFolder, AnInstanceThatKeepsTheLockHoldsUpOneChangeAndNoMore)
+{
+    const ScriptedPlatform platform;
+    const QString path = platform.storage + "/record.txt";
+    ASSERT_TRUE(Store::write("record.txt", u"-"_s));
+    const auto append = [](const QString& mark) {
+        Store::changeInTurn("record.txt", [mark](Amf3::Value stored) -> std::optional<Amf3::Value> {
+            return std::get<QString>(stored) + mark;
+        });
+    };
+
+    // Stopped in the middle of a change, say.
+    const int stuck = ::open(QFile::encodeName(platform.storage).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(stuck, LOCK_EX), 0);
+    append(u"a"_s);
+    Store::waitForWrites();
+    append(u"b"_s);
+    QElapsedTimer second;
+    second.start();
+    Store::waitForWrites();
+    EXPECT_LT(second.elapsed(), 1000);
+    ::close(stuck);
+
+    EXPECT_EQ(std::get<QString>(Amf3::decode(fileContent(path)).value_or(QString())), u"-ab"_s);
 }
 
 TEST(StorageFolder, StoresAndTheSettingsFollowALinkOnlyToAnOrdinaryFile)
