@@ -367,15 +367,41 @@ struct JpegProgress
 {
     jpeg_progress_mgr manager{};
     const Stopped* stopped = nullptr;
+    int scan = 0;    ///< The latest scan counted in `work`.
+    qint64 work = 0; ///< The coefficients that the scans so far take up, over all blocks.
 };
+
+/// A scan takes up some of the coefficients of every block of some of the components, and costs the decoder about as
+/// much for each, whatever its data.
+qint64 workOf(const jpeg_decompress_struct& scan)
+{
+    qint64 blocks = 0;
+    for (int component = 0; component < scan.comps_in_scan; ++component)
+        blocks +=
+            qint64(scan.cur_comp_info[component]->width_in_blocks) * scan.cur_comp_info[component]->height_in_blocks;
+    return blocks * (scan.Se - scan.Ss + 1);
+}
+
+qint64 blocksOf(const jpeg_decompress_struct& picture)
+{
+    qint64 blocks = 0;
+    for (int component = 0; component < picture.num_components; ++component)
+        blocks += qint64(picture.comp_info[component].width_in_blocks) * picture.comp_info[component].height_in_blocks;
+    return blocks;
+}
 
 /// Called for each band of 8 or 16 rows of each scan as the decoder takes them in, and for each row that it gives out.
 void onJpegProgress(j_common_ptr common)
 {
     auto* info = reinterpret_cast<j_decompress_ptr>(common);
-    if (info->input_scan_number > MaximumScans)
-        giveUp(common, Fault::TooLarge);
-    const Stopped& stopped = *reinterpret_cast<JpegProgress*>(info->progress)->stopped;
+    auto& progress = *reinterpret_cast<JpegProgress*>(info->progress);
+    if (info->input_scan_number != progress.scan) {
+        progress.scan = info->input_scan_number;
+        progress.work += workOf(*info);
+        if (progress.scan > MaximumScans || progress.work > MaximumScanWork * blocksOf(*info))
+            giveUp(common, Fault::TooLarge);
+    }
+    const Stopped& stopped = *progress.stopped;
     if (stopped && stopped())
         giveUp(common, Fault::Unreadable);
 }

@@ -19,6 +19,10 @@ constexpr qint64 MaximumDecodingBytes = 96 << 20;
 /// Cameras and programs write a progressive JPEG in ten scans or so. The decoder goes through all the picture's
 /// coefficients for each scan, for some 4 ms at the bound above.
 constexpr int MaximumScans = 256;
+/// And it goes through the coefficients that each scan takes up in every block it covers, though with no data for them.
+/// The usual scans take up each of a block's 64 coefficients about three times. This allows 64 times, 4,096 for each
+/// block of the picture: about a second at the bound above.
+constexpr qint64 MaximumScanWork = 4096;
 
 /// From a file that starts with a PNG's signature.
 Loaded fromPng(const QByteArray& file, const Stopped& stopped);

@@ -270,6 +270,8 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"progressive JPEG of 24 megapixels in full colour", claimingJpeg({6000, 4000}, true, 0x11), TooLarge},
         {"progressive JPEG of more scans than any camera writes",
          manyScanJpeg({2000, 2000}, PictureFile::MaximumScans + 1), TooLarge},
+        {"progressive JPEG whose scans refine every coefficient again and again",
+         manyScanJpeg({2000, 2000}, 100, RepeatedScan::Last), TooLarge},
         {"JPEG wider than its decoder takes", claimingJpeg({65'501, 16}, false), TooLarge},
         {"JPEG as wide as a GIF can be", claimingJpeg({65'535, 16}, false), TooLarge},
         {"GIF that keeps a second copy of its screen", gifFile({4800, 4800}, true), TooLarge},

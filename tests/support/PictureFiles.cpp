@@ -86,7 +86,7 @@ QByteArray gifFile(QSize screen, bool restoring)
     return file;
 }
 
-QByteArray manyScanJpeg(QSize size, int scans)
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated)
 {
     QImage grey(16, 16, QImage::Format_Grayscale8);
     grey.fill(128);
@@ -94,7 +94,7 @@ QByteArray manyScanJpeg(QSize size, int scans)
     const qsizetype frame = file.indexOf("\xFF\xC2");
     qToBigEndian(quint16(size.height()), file.data() + frame + 5);
     qToBigEndian(quint16(size.width()), file.data() + frame + 7);
-    const qsizetype scan = file.indexOf("\xFF\xDA");
+    const qsizetype scan = repeated == RepeatedScan::First ? file.indexOf("\xFF\xDA") : file.lastIndexOf("\xFF\xDA");
     const QByteArray header = file.mid(scan, 2 + qFromBigEndian<quint16>(file.constData() + scan + 2));
     return file.insert(scan, header.repeated(scans - file.count("\xFF\xDA")));
 }

@@ -25,9 +25,11 @@ QByteArray claimingJpeg(QSize size, bool progressive, quint8 lumaSampling = 0x22
 /// was under it to be put back after it.
 QByteArray gifFile(QSize screen = {2, 2}, bool restoring = false);
 
-/// A grey progressive JPEG of `size` in `scans` scans: its first comes again and again, each time but the last without
-/// data.
-QByteArray manyScanJpeg(QSize size, int scans);
+enum class RepeatedScan { First, Last };
+
+/// A grey progressive JPEG of `size` in `scans` scans: its first or its last comes again and again, each time but the
+/// last without data. The last refines every coefficient of every block.
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated = RepeatedScan::First);
 
 /// A PNG of one pixel whose compressed rows go on in `extraMiB` MiB of compressed zeros, in chunks of 1 MiB. Unended,
 /// the file stops there, the compressed data unfinished.
