@@ -15,6 +15,8 @@ namespace lorvane::EndingSignals {
 
 namespace {
 
+constexpr std::array Endings{SIGTERM, SIGHUP, SIGINT};
+
 /// A handler may do next to nothing, so it only wakes the event loop through this pipe.
 std::array<int, 2> wakeUp{-1, -1};
 
@@ -42,6 +44,12 @@ void endTheEventLoop()
         std::array<char, 64> bytes{};
         while (::read(wakeUp[0], bytes.data(), bytes.size()) > 0) {
         }
+        // A second one, while the writes finish, ends the program at once.
+        for (const int ending : Endings) {
+            struct sigaction now = {};
+            if (sigaction(ending, nullptr, &now) == 0 && now.sa_handler == noteSignal)
+                std::signal(ending, SIG_DFL);
+        }
         QCoreApplication::quit();
     });
 
@@ -49,7 +57,7 @@ void endTheEventLoop()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int ending : Endings) {
         // One that the program was started with ignored stays so, as under nohup, or in the background of a script.
         struct sigaction given = {};
         if (sigaction(ending, nullptr, &given) == 0 && given.sa_handler != SIG_IGN)

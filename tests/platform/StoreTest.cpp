@@ -78,6 +78,21 @@ TEST(StorageFolder, AnEndingSignalEndsTheEventLoopAndTheWritesGivenBeforeFinish)
     }
 }
 
+TEST(StorageFolder, ASecondEndingSignalEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endTwiceOn = [](int signal) {
+        EndingSignals::endTheEventLoop();
+        std::raise(signal);
+        QCoreApplication::exec();
+        // As while the writes given before finish.
+        std::raise(signal);
+        std::exit(0);
+    };
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        EXPECT_EXIT(endTwiceOn(signal), testing::KilledBySignal(signal), "") << signal;
+}
+
 TEST(StorageFolder, ChangesOfTwoInstancesTakeTurnsSoNeitherUndoesTheOther)
 {
     const ScriptedPlatform platform;
