@@ -371,22 +371,26 @@ struct JpegProgress
     qint64 work = 0; ///< The coefficients that the scans so far take up, over all blocks.
 };
 
+qint64 blocksOf(const jpeg_component_info& component)
+{
+    return qint64(component.width_in_blocks) * component.height_in_blocks;
+}
+
 /// A scan takes up some of the coefficients of every block of some of the components, and costs the decoder about as
 /// much for each, whatever its data.
 qint64 workOf(const jpeg_decompress_struct& scan)
 {
     qint64 blocks = 0;
-    for (int component = 0; component < scan.comps_in_scan; ++component)
-        blocks +=
-            qint64(scan.cur_comp_info[component]->width_in_blocks) * scan.cur_comp_info[component]->height_in_blocks;
+    for (const jpeg_component_info* component : std::span(scan.cur_comp_info, scan.comps_in_scan))
+        blocks += blocksOf(*component);
     return blocks * (scan.Se - scan.Ss + 1);
 }
 
 qint64 blocksOf(const jpeg_decompress_struct& picture)
 {
     qint64 blocks = 0;
-    for (int component = 0; component < picture.num_components; ++component)
-        blocks += qint64(picture.comp_info[component].width_in_blocks) * picture.comp_info[component].height_in_blocks;
+    for (const jpeg_component_info& component : std::span(picture.comp_info, picture.num_components))
+        blocks += blocksOf(component);
     return blocks;
 }
 
