@@ -30,7 +30,8 @@ public:
 
     State validate(QString& text, int& cursor) const override
     {
-        // The field checks again what this leaves.
+        // Where this changes the text, the field takes what it leaves and validates that again. It is no new input:
+        // taken for one, it would end the refusal of a character that did not fit, and let the rest of it in.
         if (text == _before)
             return Acceptable;
         refuseTheRestOfTheRefusedCharacter(text, cursor);

@@ -6,11 +6,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <string_view>
 
 using namespace lorvane;
 
 namespace {
+
+enum class Disposition { Caught, Ignored };
 
 /// The real program, with empty storage, once it has taken the ending signals.
 class Program
@@ -32,11 +33,11 @@ public:
     }
 
     bool isRunning() const { return _isRunning; }
-    /// As the kernel says it takes the signal: "caught" or "ignored".
-    bool has(const char* disposition, int signal) const
+    /// As the kernel says it takes the signal.
+    bool has(Disposition disposition, int signal) const
     {
         QFile status(QString("/proc/%1/status").arg(_process.processId()));
-        const QByteArray field = disposition == std::string_view("caught") ? "SigCgt:" : "SigIgn:";
+        const QByteArray field = disposition == Disposition::Caught ? "SigCgt:" : "SigIgn:";
         if (!status.open(QIODevice::ReadOnly))
             return false;
         for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
@@ -73,9 +74,9 @@ TEST(Program, KeepsASignalIgnoredThatItWasStartedWithIgnored)
 {
     Program program(SIGHUP);
     ASSERT_TRUE(program.isRunning());
-    EXPECT_TRUE(program.has("ignored", SIGHUP));
-    EXPECT_FALSE(program.has("caught", SIGHUP));
-    EXPECT_TRUE(program.has("caught", SIGTERM) && program.has("caught", SIGINT));
+    EXPECT_TRUE(program.has(Disposition::Ignored, SIGHUP));
+    EXPECT_FALSE(program.has(Disposition::Caught, SIGHUP));
+    EXPECT_TRUE(program.has(Disposition::Caught, SIGTERM) && program.has(Disposition::Caught, SIGINT));
     ASSERT_TRUE(program.send(SIGTERM));
     EXPECT_TRUE(program.hasEndedNormally());
 }

@@ -62,8 +62,9 @@ TEST(ProgramThatLorvaneOpens, SeesTheEnvironmentThatLorvaneWasGiven)
     EXPECT_EQ(lorvane.exitCode(), 0) << QString::fromLocal8Bit(lorvane.readAll());
 }
 
-/// Run by the test above, in a process of its own that has yet to make a web view.
-TEST(ProgramThatLorvaneOpens, DISABLED_BeforeAndAfterTheEngineStarts)
+/// Run by the test above, in a process of its own that has yet to make a web view. Disabled, so that it runs there
+/// only, and its name says so where the test runner lists it as disabled.
+TEST(ProgramThatLorvaneOpens, DISABLED_BeforeAndAfterTheEngineStartsInTheChildThatTheTestAboveRuns)
 {
     QFile ownStart("/proc/self/environ");
     ASSERT_TRUE(ownStart.open(QIODevice::ReadOnly));

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName("lorvane");
     QApplication::setWindowIcon(windowIcon());
     EndingSignals::endTheEventLoop();
-    // Its end, after the window's, waits for the stores' writes.
+
+    // Made before the window, so that it ends after it: its end waits for the stores' writes.
     const DesktopPlatform platform;
 
     DynamicSplashScreen splash;

@@ -13,7 +13,7 @@ namespace {
 
 /// What a save remembers of the sign-off, beside the folder. The scaffold reference, the date and the notes belong to
 /// one sheet only, and the pictures are stored as they are picked.
-constexpr std::array<std::pair<std::optional<QString> SiteDetails::*, QString Signature::*>, 8> Remembered{{
+constexpr auto Remembered = std::to_array<std::pair<std::optional<QString> SiteDetails::*, QString Signature::*>>({
     {&SiteDetails::membershipNo, &Signature::MembershipNumberValue},
     {&SiteDetails::contactNumber, &Signature::ContractNoValue},
     {&SiteDetails::client, &Signature::ClientValue},
@@ -22,7 +22,7 @@ constexpr std::array<std::pair<std::optional<QString> SiteDetails::*, QString Si
     {&SiteDetails::position, &Signature::PositionValue},
     {&SiteDetails::siteRef, &Signature::SiteReferenceValue},
     {&SiteDetails::checkerName, &Signature::CheckerNameValue},
-}};
+});
 
 } // namespace
 
