@@ -41,6 +41,24 @@ QStringList pageTitles(const ViewData& data)
     return titles;
 }
 
+/// The line of the book's page of that title that states a leg load, as the sheet prints it.
+QString legLoadOn(const ViewData& data, const QString& title)
+{
+    const auto book = dataAs<Book>(data);
+    for (book->moveToFirstPage(); book->isCurrentPageValid(); book->moveToNextPage()) {
+        if (book->CurrentPage()->Title != title)
+            continue;
+        for (const Block& block : book->CurrentPage()->ResultBlocks) {
+            for (const Para& paragraph : block.properties()) {
+                const auto* line = std::get_if<TextPara>(&paragraph);
+                if (line && line->Message.contains("leg load"))
+                    return line->Message;
+            }
+        }
+    }
+    return {};
+}
+
 std::shared_ptr<VelkResult> resultWithDuty(double tieDuty)
 {
     auto result = std::make_shared<VelkResult>();
@@ -190,4 +208,30 @@ TEST(BookAssembly, PagesFollowTheirFixedOrder)
     chooseAddOns(*tower, {CantileverFan, PavementLift});
     EXPECT_THAT(pageTitles(GetData(VelkComplianceSheetView, tower)),
                 ElementsAre("Tied tower", "Pavement lift", "Cantilever protection fan"));
+}
+
+TEST(BookAssembly, EachBridgePagePrintsTheLegLoadOfItsOwnBridge)
+{
+    using enum ScaffoldAddOnType;
+    const ScriptedPlatform platform;
+    const auto scaffold = scaffoldInWind();
+    struct Case
+    {
+        std::vector<ScaffoldAddOnType> bridges;
+        QString twoBay;
+        QString threeBay;
+    };
+    // Half the main design's 16.13 kN, and the bridged lifts' load: 16.14 kN beside a two-bay opening, and half as much
+    // again beside a three-bay one.
+    const QString twoBayLoad = "Combined foundation leg load (for the client): 24.2 kN;";
+    const QString threeBayLoad = "Combined foundation leg load (for the client): 32.27 kN;";
+    for (const auto& [bridges, twoBay, threeBay] : {
+             Case{{TwoBayBridge, ThreeBayBridge}, twoBayLoad, threeBayLoad},
+             Case{{ThreeBayBridge}, "", threeBayLoad},
+         }) {
+        chooseAddOns(*scaffold, bridges);
+        const ViewData book = GetData(VelkComplianceSheetView, scaffold);
+        EXPECT_EQ(legLoadOn(book, "Two-bay bridge"), twoBay);
+        EXPECT_EQ(legLoadOn(book, "Three-bay bridge"), threeBay);
+    }
 }

@@ -262,6 +262,10 @@ TEST_F(TiedPages, AddOnsAreListedAndThoseWithLegLoadsAreWarnedOf)
             "tubes",
             permitted + "pavement lift; cantilevered fan"));
     EXPECT_THAT(newOnTowerPage(), ElementsAre('"' + permitted + '"', "✓ Pavement lift", "✓ Cantilevered fan"));
+    for (auto [type, listed] : {std::pair{PavementLift, "✓ Pavement lift"}, {CantileverFan, "✓ Cantilevered fan"}}) {
+        choose({type});
+        EXPECT_THAT(newOnTowerPage(), ElementsAre('"' + permitted + '"', listed));
+    }
 
     choose({TwoBayBridge});
     EXPECT_THAT(newOnMainPage(), ElementsAre(Warning, permitted + "two-bay bridge"));
