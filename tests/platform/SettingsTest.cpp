@@ -2,8 +2,10 @@
 
 #include "harness/ScriptedPlatform.h"
 #include "platform/Store.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -225,6 +227,28 @@ TEST_F(Preferences, AreWrittenAwayFromTheCallersThreadTheLatestNameLast)
     EXPECT_EQ(fileContent(path), "[General]\ncompanyName=Before\n");
     released.set_value();
     EXPECT_EQ(Settings::companyName(), "Typed");
+}
+
+TEST_F(Preferences, ANameThatCannotBeKeptIsToldOnceUntilOneIsKept)
+{
+    const auto type = [&](const QString& name, bool fits) {
+        std::optional<FullDisk> disk;
+        if (!fits)
+            disk.emplace(10);
+        Settings::setCompanyName(name);
+        Store::waitForWrites();
+        QCoreApplication::processEvents();
+    };
+    for (const char* typed : {"A", "Ac", "Acme"})
+        type(typed, false);
+    const QString told = "“" + path + "” could not be written: File too large";
+    EXPECT_EQ(platform.messages, QStringList{told});
+    EXPECT_EQ(Settings::companyName(), "");
+
+    type("Acme", true);
+    type("Acme Ltd", false);
+    EXPECT_EQ(platform.messages, QStringList({told, told}));
+    EXPECT_EQ(Settings::companyName(), "Acme");
 }
 
 } // namespace
