@@ -90,8 +90,9 @@ void reportNotKept(const QString& whatIsKept, const QString& fileName, const QSt
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [whatIsKept, text = Files::notWritten(pathOf(fileName), reason)] {
-            Platform::current().showMessage(whatIsKept + " was not kept", text);
+        [whatIsKept, why = Files::notWritten(pathOf(fileName), reason)] {
+            // Some desktops show no title, and the file's name alone would not tell the user what it held.
+            Platform::current().showMessage(whatIsKept + " was not kept", whatIsKept + " was not kept. " + why);
         },
         Qt::QueuedConnection);
 }

@@ -219,11 +219,12 @@ TEST_F(Stores, WhatTheSheetCannotKeepIsToldOnTheScreenWithTheReason)
     struct Case
     {
         const char* file;
+        QString what;
         std::function<void()> keep;
     };
-    for (const auto& [file, keep] : {
-             Case{"siteDetail.txt", [&] { SiteDetails::Change(picked, "The signature"); }},
-             Case{"myDetails.txt",
+    for (const auto& [file, what, keep] : {
+             Case{"siteDetail.txt", "The signature", [&] { SiteDetails::Change(picked, "The signature"); }},
+             Case{"myDetails.txt", "The logo",
                   [] { MyDetails::Change([](MyDetails& stored) { stored.CompanyLogo = "logo"; }, "The logo"); }},
          }) {
         SCOPED_TRACE(file);
@@ -234,8 +235,8 @@ TEST_F(Stores, WhatTheSheetCannotKeepIsToldOnTheScreenWithTheReason)
             Store::waitForWrites();
         }
         ASSERT_TRUE(eventually([&] { return !platform.messages.isEmpty(); }));
-        EXPECT_THAT(platform.messages,
-                    testing::ElementsAre("“" + pathOf(file) + "” could not be written: File too large"));
+        EXPECT_THAT(platform.messages, testing::ElementsAre(what + " was not kept. “" + pathOf(file)
+                                                            + "” could not be written: File too large"));
         EXPECT_EQ(fileContent(pathOf(file)), "");
     }
 }

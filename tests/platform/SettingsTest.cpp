@@ -272,7 +272,7 @@ TEST_F(Preferences, ANameThatCannotBeKeptIsToldOnceUntilOneIsKept)
     };
     for (const char* typed : {"A", "Ac", "Acme"})
         type(typed, false);
-    const QString told = "“" + path + "” could not be written: File too large";
+    const QString told = "The company name was not kept. “" + path + "” could not be written: File too large";
     EXPECT_EQ(platform.messages, QStringList{told});
     EXPECT_EQ(Settings::companyName(), "");
 
