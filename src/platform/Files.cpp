@@ -233,7 +233,9 @@ WriteResult change(const QString& path, qint64 maximumSize, const Change& change
     const std::optional<QByteArray> target = placeOfWrite(path);
     if (!target)
         return notOrdinary();
-    for (;;) {
+    // Far more turns than instances that a user runs at once, each with a change to make.
+    constexpr int MostAttempts = 16;
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
         struct stat read = {};
         const ReadResult stored = readDescribed(*target, maximumSize, read);
         const std::optional<QByteArray> content = change(stored);
@@ -249,6 +251,7 @@ WriteResult change(const QString& path, qint64 maximumSize, const Change& change
         case Placing::Overtaken: break;
         }
     }
+    return {.reason = "It was changed again and again while it was written."};
 }
 
 QString folderOfWrite(const QString& path)

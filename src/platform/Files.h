@@ -44,7 +44,7 @@ using Change = std::function<std::optional<QByteArray>(const ReadResult& stored)
 
 /// As write(), with what the change gives for the file as read. Should the file be replaced between that read and the
 /// change's own replacement, by another instance perhaps, what replaced it is put back and the change is made again on
-/// it: a change never undoes another, and waits for none.
+/// it: a change never undoes another, and waits for none. Fails if the file is replaced at every attempt.
 [[nodiscard]] WriteResult change(const QString& path, qint64 maximumSize, const Change& change);
 
 /// The folder where a write of the path leaves its copy: the path's own, or that of the file a link there leads to.

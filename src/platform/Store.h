@@ -12,7 +12,7 @@ namespace lorvane::Store {
 /// that was current when the task was given: a queued write needs nothing of a platform that may have ended since.
 QString pathOf(const QString& fileName);
 
-/// Null if the file is missing, damaged or absurdly large.
+/// Null if the file is missing, damaged or absurdly large. Waits for this instance's writes, and never for another's.
 Amf3::Value read(const QString& fileName);
 /// Fails, and leaves the old file whole, if the value is one that read() would refuse, or on any other failure.
 bool write(const QString& fileName, const Amf3::Value& value);
