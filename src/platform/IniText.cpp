@@ -72,6 +72,7 @@ std::vector<Line> linesOf(QByteArrayView file)
     return lines;
 }
 
+/// What a line is to QSettings.
 enum class LineKind {
     Other, ///< A setting, or nothing.
     GeneralSection,

@@ -178,8 +178,9 @@ TEST(Files, AChangeOvertakenBetweenItsReadAndItsWriteIsMadeAgainOnWhatOvertookIt
         read.clear();
         const auto result = Files::change(path, 100, [&](const Files::ReadResult& stored) {
             read << stored.content;
-            if (read.size() == 1 || isEveryTime)
+            if (read.size() == 1 || isEveryTime) {
                 EXPECT_TRUE(Files::write(path, "theirs" + QByteArray::number(read.size())).succeeded);
+            }
             return std::optional(stored.content + "+mine");
         });
         EXPECT_EQ(result.succeeded, !isEveryTime);
