@@ -25,8 +25,7 @@ bool save(const QString& path, const QByteArray& bytes)
 {
     const Files::WriteResult result = Files::write(path, bytes);
     if (!result.succeeded) {
-        Platform::current().showMessage("The PDF was not saved", "“" + QDir::toNativeSeparators(path)
-                                                                     + "” could not be written: " + result.reason);
+        Platform::current().showMessage("The PDF was not saved", Files::notWritten(path, result.reason));
     }
     return result.succeeded;
 }

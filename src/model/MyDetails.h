@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lorvane {
@@ -14,6 +16,8 @@ struct MyDetails
     /// An empty record if nothing is stored, or nothing usable.
     static MyDetails Read();
     static bool Write(const MyDetails& details);
+    /// As SiteDetails::Change().
+    static void Change(std::function<void(MyDetails&)> change, const QString& whatIsKept);
 };
 
 } // namespace lorvane

@@ -66,7 +66,7 @@ bool SiteDetails::Write(const SiteDetails& details)
     return packed && Store::write(FileName, *packed);
 }
 
-void SiteDetails::Change(std::function<void(SiteDetails&)> change)
+void SiteDetails::Change(std::function<void(SiteDetails&)> change, const QString& whatIsKept)
 {
     const auto changed = [change = std::move(change)](Amf3::Value stored) -> std::optional<Amf3::Value> {
         SiteDetails details = recordIn(std::move(stored));
@@ -75,7 +75,7 @@ void SiteDetails::Change(std::function<void(SiteDetails&)> change)
             return *std::move(packed);
         return std::nullopt;
     };
-    Store::changeInTurn(FileName, changed);
+    Store::changeInTurn(FileName, changed, whatIsKept);
 }
 
 std::optional<QByteArray> SiteDetails::Encrypt(const SiteDetails& details)

@@ -30,8 +30,9 @@ struct SiteDetails
     /// Replaces every stored field. Fails, and keeps the old record, if Read() could not read this one back.
     static bool Write(const SiteDetails& details);
     /// Changes the record as the writes before leave it, in turn with them and away from the caller's thread: another
-    /// instance may have stored fields since the caller read them, and they stay unless the change sets them.
-    static void Change(std::function<void(SiteDetails&)> change);
+    /// instance may have stored fields since the caller read them, and they stay unless the change sets them. If it
+    /// cannot be kept, the user is told what was not, as in "The signature".
+    static void Change(std::function<void(SiteDetails&)> change, const QString& whatIsKept);
 
     /// Only compresses: there is no cipher. None if the record is too large to be read back.
     static std::optional<QByteArray> Encrypt(const SiteDetails& details);

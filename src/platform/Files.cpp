@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string_view>
@@ -69,6 +71,11 @@ WriteResult failure()
     return {.reason = qt_error_string(errno)};
 }
 
+WriteResult notOrdinary()
+{
+    return {.reason = "It is not an ordinary file, nor a link to one."};
+}
+
 /// All of it, however many pieces the kernel takes it in.
 bool writeAll(int descriptor, QByteArrayView content)
 {
@@ -81,19 +88,22 @@ bool writeAll(int descriptor, QByteArrayView content)
     return true;
 }
 
-} // namespace
-
-ReadResult read(const QString& path, qint64 maximumSize)
+/// As read(), and what was read is described in `opened`: zeroed if nothing was.
+ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat& opened)
 {
+    opened = {};
     // Opened without waiting, and then what was opened is checked: whatever stood at the path a moment before may have
     // been swapped for a pipe since.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return {.fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable};
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT)
+        return {.fault = ReadFault::Missing};
+    if (descriptor < 0) {
+        ::stat(path.constData(), &opened);
+        return {.fault = ReadFault::Unreadable};
+    }
     QFile file;
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 
-    struct stat opened = {};
     if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
         return {.fault = ReadFault::Unreadable};
     if (opened.st_size > maximumSize)
@@ -106,37 +116,152 @@ ReadResult read(const QString& path, qint64 maximumSize)
     return {.content = content};
 }
 
-WriteResult write(const QString& path, const QByteArray& content)
+/// The content in a new copy beside the target, on the disk, with the target's permissions. None after a failure,
+/// which leaves no copy.
+std::optional<QByteArray> writtenCopy(const QByteArray& target, const QByteArray& content, WriteResult& failed)
 {
-    const std::optional<QByteArray> target = placeOfWrite(path);
-    if (!target)
-        return {.reason = "It is not an ordinary file, nor a link to one."};
-
     QByteArray copy;
     int descriptor = -1;
     while (descriptor < 0) {
-        copy = copyPathFor(*target);
+        copy = copyPathFor(target);
         descriptor = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            return failure();
+        if (descriptor < 0 && errno != EEXIST) {
+            failed = failure();
+            return std::nullopt;
+        }
     }
 
     // The file keeps the permissions that it had; a new one has those that the user's mask leaves.
     struct stat replaced = {};
     const bool keepsPermissions =
-        ::stat(target->constData(), &replaced) != 0 || fchmod(descriptor, replaced.st_mode & 07777) == 0;
-    if (!keepsPermissions || !writeAll(descriptor, content) || fdatasync(descriptor) != 0) {
-        WriteResult result = failure();
-        ::close(descriptor);
+        ::stat(target.constData(), &replaced) != 0 || fchmod(descriptor, replaced.st_mode & 07777) == 0;
+    const bool isWritten = keepsPermissions && writeAll(descriptor, content) && fdatasync(descriptor) == 0;
+    if (!isWritten || ::close(descriptor) != 0) {
+        failed = failure();
+        if (!isWritten)
+            ::close(descriptor);
         ::unlink(copy.constData());
+        return std::nullopt;
+    }
+    return copy;
+}
+
+/// Whether both describe one file, unchanged: each write of ours makes a new one.
+bool isSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size
+           && one.st_mtim.tv_sec == other.st_mtim.tv_sec && one.st_mtim.tv_nsec == other.st_mtim.tv_nsec;
+}
+
+enum class Placing {
+    Done,
+    Overtaken, ///< The file is no longer the one read.
+    Failed,
+};
+
+/// Puts the copy in the target's place if the target is still the file read, or still missing if it was. The copy
+/// is gone afterwards.
+Placing placeCopy(const QByteArray& copy, const QByteArray& target, const ReadResult& stored, const struct stat& read)
+{
+    const auto failed = [&] {
+        const int fault = errno;
+        ::unlink(copy.constData());
+        errno = fault;
+        return Placing::Failed;
+    };
+    if (stored.fault == ReadFault::Missing) {
+        if (renameat2(AT_FDCWD, copy.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return Placing::Done;
+        if (errno == EEXIST) {
+            ::unlink(copy.constData());
+            return Placing::Overtaken;
+        }
+        // Some file systems cannot refuse to replace: there a file made meanwhile gives way.
+        return errno == EINVAL && ::rename(copy.constData(), target.constData()) == 0 ? Placing::Done : failed();
+    }
+    // Swapped, the file that it replaced stands at the copy's name and can be looked at: a check before the
+    // replacement would leave a moment in which another change could land unseen.
+    struct stat replaced = {};
+    if (renameat2(AT_FDCWD, copy.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0) {
+        if (errno == ENOENT) {
+            ::unlink(copy.constData());
+            return Placing::Overtaken;
+        }
+        if (errno != EINVAL)
+            return failed();
+        // Some file systems cannot swap: there the check comes first.
+        if (::stat(target.constData(), &replaced) != 0 || !isSameFile(replaced, read)) {
+            ::unlink(copy.constData());
+            return Placing::Overtaken;
+        }
+        return ::rename(copy.constData(), target.constData()) == 0 ? Placing::Done : failed();
+    }
+    const bool isTheOneRead = ::lstat(copy.constData(), &replaced) == 0 && isSameFile(replaced, read);
+    // Another change came between: its file goes back. Were a third to replace this one's in the moment before, it
+    // would give way, which takes a stop of this instance between its two swaps.
+    if (!isTheOneRead)
+        renameat2(AT_FDCWD, copy.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+    ::unlink(copy.constData());
+    return isTheOneRead ? Placing::Done : Placing::Overtaken;
+}
+
+} // namespace
+
+ReadResult read(const QString& path, qint64 maximumSize)
+{
+    struct stat opened = {};
+    return readDescribed(QFile::encodeName(path), maximumSize, opened);
+}
+
+WriteResult write(const QString& path, const QByteArray& content)
+{
+    const std::optional<QByteArray> target = placeOfWrite(path);
+    if (!target)
+        return notOrdinary();
+    WriteResult result;
+    const std::optional<QByteArray> copy = writtenCopy(*target, content, result);
+    if (copy && ::rename(copy->constData(), target->constData()) != 0) {
+        result = failure();
+        ::unlink(copy->constData());
         return result;
     }
-    if (::close(descriptor) != 0 || ::rename(copy.constData(), target->constData()) != 0) {
-        WriteResult result = failure();
-        ::unlink(copy.constData());
-        return result;
+    return {.succeeded = copy.has_value(), .reason = result.reason};
+}
+
+WriteResult change(const QString& path, qint64 maximumSize, const Change& change)
+{
+    const std::optional<QByteArray> target = placeOfWrite(path);
+    if (!target)
+        return notOrdinary();
+    // Far more turns than instances that a user runs at once, each with a change to make.
+    constexpr int MostAttempts = 16;
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        struct stat read = {};
+        const ReadResult stored = readDescribed(*target, maximumSize, read);
+        const std::optional<QByteArray> content = change(stored);
+        if (!content)
+            return {.succeeded = true};
+        WriteResult result;
+        const std::optional<QByteArray> copy = writtenCopy(*target, *content, result);
+        if (!copy)
+            return result;
+        switch (placeCopy(*copy, *target, stored, read)) {
+        case Placing::Done: return {.succeeded = true};
+        case Placing::Failed: return failure();
+        case Placing::Overtaken: break;
+        }
     }
-    return {.succeeded = true};
+    return {.reason = "It was changed again and again while it was written."};
+}
+
+QString folderOfWrite(const QString& path)
+{
+    return QFileInfo(QFile::decodeName(placeOfWrite(path).value_or(QFile::encodeName(path)))).path();
+}
+
+QString notWritten(const QString& path, const QString& reason)
+{
+    return "“" + QDir::toNativeSeparators(path) + "” could not be written: " + reason;
 }
 
 void removeLeftoversIn(const QString& folder)

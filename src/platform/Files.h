@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 /// Files read and written whole.
 ///
 /// A link at a path is followed only to an ordinary file. One that leads to anything else, to nothing or round in a
@@ -35,6 +38,20 @@ ReadResult read(const QString& path, qint64 maximumSize);
 /// first into a copy beside the file, under a name that no person would give a file. A device, a pipe or a folder at
 /// the path is never replaced.
 [[nodiscard]] WriteResult write(const QString& path, const QByteArray& content);
+
+/// What a change gives for the file as it stands: its new content, or none to leave it as it is.
+using Change = std::function<std::optional<QByteArray>(const ReadResult& stored)>;
+
+/// As write(), with what the change gives for the file as read. Should the file be replaced between that read and the
+/// change's own replacement, by another instance perhaps, what replaced it is put back and the change is made again on
+/// it: a change never undoes another, and waits for none. Fails if the file is replaced at every attempt.
+[[nodiscard]] WriteResult change(const QString& path, qint64 maximumSize, const Change& change);
+
+/// The folder where a write of the path leaves its copy: the path's own, or that of the file a link there leads to.
+QString folderOfWrite(const QString& path);
+
+/// That the file could not be written, and why, in words for the user.
+QString notWritten(const QString& path, const QString& reason);
 
 /// Removes from the folder itself the copies that writes left when they were killed before they could put them in
 /// place. It touches nothing else: no file of another name, no link, nothing in another folder.

@@ -3,14 +3,14 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace lorvane::IniText {
 
 namespace {
 
-/// Which some editors put before a file. QSettings reads a file that begins with one, but then writes it no more.
+/// Which some editors put before a file. QSettings reads a file that begins with one, and writes it again without the
+/// mark, though its status() then tells of a format error.
 QByteArrayView withoutByteOrderMark(QByteArrayView file)
 {
     constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
@@ -72,20 +72,22 @@ std::vector<Line> linesOf(QByteArrayView file)
     return lines;
 }
 
-/// None unless the line names a section: then whether that is the general one.
-std::optional<bool> isGeneralSection(QByteArrayView file, const Line& line)
+/// What a line is to QSettings.
+enum class LineKind {
+    Other, ///< A setting, or nothing.
+    GeneralSection,
+    OtherSection,
+};
+
+LineKind kindOf(QByteArrayView file, const Line& line)
 {
     const QByteArrayView content = file.sliced(line.start, line.contentEnd - line.start).trimmed();
     if (!content.startsWith('[') || line.equals >= 0)
-        return std::nullopt;
+        return LineKind::Other;
+    // As written, before any escape is undone: "[%47eneral]" is a section of another name.
     const qsizetype close = content.indexOf(']');
-    return content.sliced(1, (close < 0 ? content.size() : close) - 1).trimmed().compare("general", Qt::CaseInsensitive)
-           == 0;
-}
-
-bool holdsKey(QByteArrayView file, const Line& line, QByteArrayView key)
-{
-    return line.equals >= 0 && file.sliced(line.start, line.equals - line.start).trimmed() == key;
+    const QByteArrayView name = content.sliced(1, (close < 0 ? content.size() : close) - 1).trimmed();
+    return name.compare("general", Qt::CaseInsensitive) == 0 ? LineKind::GeneralSection : LineKind::OtherSection;
 }
 
 int digitValue(char digit, int base)
@@ -97,10 +99,40 @@ int digitValue(char digit, int base)
     return value < base ? value : -1;
 }
 
+/// As QSettings reads a key: "%XX" and "%UXXXX" stand for the letter of that number, and a backslash for a slash.
+QString unescapedKey(QByteArrayView key)
+{
+    QString letters;
+    for (qsizetype at = 0; at < key.size(); ++at) {
+        const bool isLong = at + 1 < key.size() && key[at + 1] == 'U';
+        const qsizetype digits = isLong ? 4 : 2;
+        const qsizetype first = at + (isLong ? 2 : 1);
+        uint code = 0;
+        bool isNumber = key[at] == '%' && first + digits <= key.size();
+        for (qsizetype digit = first; isNumber && digit < first + digits; ++digit) {
+            isNumber = digitValue(key[digit], 16) >= 0;
+            code = code * 16 + uint(digitValue(key[digit], 16));
+        }
+        if (isNumber) {
+            letters += QChar(char16_t(code));
+            at = first + digits - 1;
+        } else {
+            letters += key[at] == '\\' ? u'/' : QChar::fromLatin1(key[at]);
+        }
+    }
+    return letters;
+}
+
+bool holdsKey(QByteArrayView file, const Line& line, QByteArrayView key)
+{
+    return line.equals >= 0
+           && unescapedKey(file.sliced(line.start, line.equals - line.start).trimmed()) == QLatin1StringView(key);
+}
+
 /// Adds what the escape at `at`, just after its backslash, stands for, and gives where the escape ends.
 qsizetype unescapeAt(QByteArrayView value, qsizetype at, QByteArray& text)
 {
-    static constexpr QByteArrayView Named = "a\ab\bf\fn\nr\rt\tv\v";
+    static constexpr QByteArrayView Named = "a\ab\bf\fn\nr\rt\tv\v\"\"''\?\?\\\\";
     const char escaped = value[at];
     const int base = escaped == 'x' ? 16 : digitValue(escaped, 8) >= 0 ? 8 : 0;
     if (base != 0) {
@@ -116,8 +148,7 @@ qsizetype unescapeAt(QByteArrayView value, qsizetype at, QByteArray& text)
         text += Named[named + 1];
     else if (escaped == '\r' || escaped == '\n') // The line goes on in the next.
         at += at + 1 < value.size() && isLineEndPair(escaped, value[at + 1]) ? 1 : 0;
-    else
-        text += escaped;
+    // Any other escape stands for nothing.
     return at;
 }
 
@@ -125,12 +156,13 @@ qsizetype unescapeAt(QByteArrayView value, qsizetype at, QByteArray& text)
 /// hold a null, in their own way.
 QString fromWritten(QByteArray text)
 {
+    static constexpr QByteArrayView StringMark = "@String(";
     if (text.startsWith("@@"))
         text.remove(0, 1);
     else if (text == "@Invalid()")
         text.clear();
-    else if (text.startsWith("@String(") && text.endsWith(')'))
-        text = text.sliced(8).chopped(1);
+    else if (text.startsWith(StringMark) && text.endsWith(')'))
+        text = text.sliced(StringMark.size()).chopped(1);
     // QSettings would drop the letters of a text that is no UTF-8, such as one that an editor saved as Latin-1.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8(text);
@@ -154,8 +186,9 @@ QString unescaped(QByteArrayView value)
         if (letter == '"') {
             isQuoted = !isQuoted;
             skipsBlanks = !isQuoted;
-        } else if (letter == '\\' && at + 1 < value.size()) {
-            at = unescapeAt(value, at + 1, text);
+        } else if (letter == '\\') {
+            // One at the end stands for nothing.
+            at = at + 1 < value.size() ? unescapeAt(value, at + 1, text) : at;
         } else {
             text += letter;
         }
@@ -170,11 +203,11 @@ QString unescaped(QByteArrayView value)
 QByteArray escaped(const QString& text)
 {
     QByteArray written = text.startsWith('@') ? "@" : "";
-    bool isQuoted = false;
+    bool needsQuotes = false;
     bool escapesHexDigit = false; // After a numbered escape, which would take a digit that follows into its number.
     for (const char letter : text.toUtf8()) {
         static constexpr QByteArrayView Named = "\aa\bb\ff\nn\rr\tt\vv\"\"\\\\";
-        isQuoted = isQuoted || letter == ';' || letter == ',' || letter == '=';
+        needsQuotes = needsQuotes || letter == ';' || letter == ',' || letter == '=';
         const qsizetype named = Named.indexOf(letter);
         if (escapesHexDigit && digitValue(letter, 16) >= 0) {
             written += "\\x" + QByteArray::number(letter, 16);
@@ -190,7 +223,7 @@ QByteArray escaped(const QString& text)
             escapesHexDigit = false;
         }
     }
-    return isQuoted || written.startsWith(' ') || written.endsWith(' ') ? '"' + written + '"' : written;
+    return needsQuotes || written.startsWith(' ') || written.endsWith(' ') ? '"' + written + '"' : written;
 }
 
 } // namespace
@@ -201,8 +234,8 @@ QString text(QByteArrayView file, QByteArrayView key)
     QString found;
     bool isGeneral = true; // Until a section is named.
     for (const Line& line : linesOf(body)) {
-        if (const auto general = isGeneralSection(body, line))
-            isGeneral = *general;
+        if (const LineKind kind = kindOf(body, line); kind != LineKind::Other)
+            isGeneral = kind == LineKind::GeneralSection;
         else if (isGeneral && holdsKey(body, line, key))
             found = unescaped(body.sliced(line.equals + 1, line.contentEnd - line.equals - 1));
     }
@@ -220,8 +253,8 @@ QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& t
     bool isGeneral = true;
     bool isSet = false;
     for (const Line& line : linesOf(body)) {
-        if (const auto general = isGeneralSection(body, line)) {
-            isGeneral = *general;
+        if (const LineKind kind = kindOf(body, line); kind != LineKind::Other) {
+            isGeneral = kind == LineKind::GeneralSection;
             if (isGeneral && generalHeaderEnd < 0)
                 generalHeaderEnd = line.end;
         } else if (isGeneral && holdsKey(body, line, key)) {

@@ -11,7 +11,7 @@ namespace lorvane::IniText {
 QString text(QByteArrayView file, QByteArrayView key);
 
 /// The file with the text under the key, in the form that QSettings reads back as the same text, and without a
-/// byte-order mark, so that QSettings can also write it again.
+/// byte-order mark, as QSettings writes it. Every setting that QSettings reads as the key's takes the text.
 QByteArray withText(const QByteArray& file, QByteArrayView key, const QString& text);
 
 } // namespace lorvane::IniText

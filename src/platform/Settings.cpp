@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
 namespace lorvane::Settings {
 
@@ -28,16 +29,28 @@ void writeLatestName()
     const QString path = Store::pathOf(PreferencesFile);
     QString name;
     {
+        // Each task is queued by the insertion of a name that only a task takes, so there is one to take.
         const QMutexLocker locked(&namesMutex);
-        if (!namesToWrite.contains(path))
-            return;
         name = namesToWrite.take(path);
     }
-    // What is there but cannot be read, a folder or a pipe for one, is left as it is. A file too large to read holds
-    // no name that was ever shown, and gives way.
-    const Files::ReadResult stored = Files::read(path, MaximumPreferencesSize);
-    if (stored.fault != Files::ReadFault::Unreadable)
-        (void)Store::writeBytes(PreferencesFile, IniText::withText(stored.content, CompanyNameKey, name));
+    // What is there but cannot be read is left as it is. A file too large to read holds no name that was ever shown,
+    // and gives way.
+    bool isUnreadable = false;
+    const Files::WriteResult result =
+        Store::changeBytes(PreferencesFile, MaximumPreferencesSize, [&](const Files::ReadResult& stored) {
+            isUnreadable = stored.fault == Files::ReadFault::Unreadable;
+            return isUnreadable ? std::nullopt : std::optional(IniText::withText(stored.content, CompanyNameKey, name));
+        });
+
+    // Typing makes a write of each key: a file that keeps none is reported once, and again only after it kept one.
+    static QSet<QString> reported;
+    if (result.succeeded && !isUnreadable) {
+        reported.remove(path);
+    } else if (!reported.contains(path)) {
+        reported.insert(path);
+        Store::reportNotKept("The company name", PreferencesFile,
+                             isUnreadable ? "What stands there cannot be read." : result.reason);
+    }
 }
 
 QString environment(const char* name)

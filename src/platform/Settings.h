@@ -8,8 +8,9 @@ namespace lorvane::Settings {
 /// The user's company, kept in the storage folder's "preferences.ini". Empty if that cannot be read. Waits for the
 /// stores' writes, as their reads do.
 QString companyName();
-/// Cut to the length of a field, and written in turn with the stores. Not kept if something that cannot be read stands
-/// in the file's place.
+/// Cut to the length of a field, and written in turn with the stores, over what the file holds by then. Not kept, and
+/// the user told, if the file cannot be written or what stands in its place cannot be read; a file too large to read is
+/// replaced.
 void setCompanyName(const QString& name);
 
 // The rest are environment variables.

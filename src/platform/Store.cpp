@@ -5,18 +5,10 @@
 #include "platform/SerialThread.h"
 #include "platform/Zlib.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QSet>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <thread>
 
 namespace lorvane::Store {
 
@@ -59,42 +51,6 @@ SerialThread& writes()
     return thread;
 }
 
-/// Holds the storage folder's lock, which every instance takes for the time of a change, so that no change reads a
-/// value that another instance is about to replace. An instance that keeps the lock for longer than any change takes is
-/// stuck, stopped perhaps: it is waited for once, and after that no longer until it has let go.
-class ChangeLock
-{
-public:
-    /// On the writer thread only.
-    explicit ChangeLock(const QString& folder)
-        : _folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        using namespace std::chrono_literals;
-        static QSet<QString> heldTooLong;
-        if (_folder < 0)
-            return;
-        const auto giveUp = std::chrono::steady_clock::now() + (heldTooLong.contains(folder) ? 0s : 2s);
-        while (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
-                heldTooLong.insert(folder);
-                return;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        heldTooLong.remove(folder);
-    }
-    ~ChangeLock()
-    {
-        if (_folder >= 0)
-            ::close(_folder);
-    }
-    ChangeLock(const ChangeLock&) = delete;
-    ChangeLock& operator=(const ChangeLock&) = delete;
-
-private:
-    int _folder;
-};
-
 Amf3::Value valueAt(const QString& path)
 {
     return Amf3::decode(Files::read(path, MaximumSize).content).value_or(Amf3::Null());
@@ -116,14 +72,29 @@ Amf3::Value read(const QString& fileName)
 bool write(const QString& fileName, const Amf3::Value& value)
 {
     const auto bytes = readableBytesOf(value);
-    return bytes && writeBytes(fileName, *bytes);
+    if (!bytes)
+        return false;
+    const QString path = pathOf(fileName);
+    removeLeftoversOnce(Files::folderOfWrite(path));
+    return Files::write(path, *bytes).succeeded;
 }
 
-bool writeBytes(const QString& fileName, const QByteArray& bytes)
+Files::WriteResult changeBytes(const QString& fileName, qint64 maximumSize, const Files::Change& change)
 {
-    const QString folder = storageFolder();
-    removeLeftoversOnce(folder);
-    return Files::write(QDir(folder).filePath(fileName), bytes).succeeded;
+    const QString path = pathOf(fileName);
+    removeLeftoversOnce(Files::folderOfWrite(path));
+    return Files::change(path, maximumSize, change);
+}
+
+void reportNotKept(const QString& whatIsKept, const QString& fileName, const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [whatIsKept, why = Files::notWritten(pathOf(fileName), reason)] {
+            // Some desktops show no title, and the file's name alone would not tell the user what it held.
+            Platform::current().showMessage(whatIsKept + " was not kept", whatIsKept + " was not kept. " + why);
+        },
+        Qt::QueuedConnection);
 }
 
 void writeInTurn(std::function<void()> task)
@@ -135,12 +106,22 @@ void writeInTurn(std::function<void()> task)
     });
 }
 
-void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change)
+void changeInTurn(const QString& fileName, std::function<std::optional<Amf3::Value>(Amf3::Value)> change,
+                  const QString& whatIsKept)
 {
-    writeInTurn([fileName, change = std::move(change)] {
-        const ChangeLock othersWait(storageFolder());
-        if (const auto changed = change(valueAt(pathOf(fileName))))
-            write(fileName, *changed);
+    writeInTurn([fileName, change = std::move(change), whatIsKept] {
+        bool isTooLarge = false;
+        const auto changed = [&](const Files::ReadResult& stored) -> std::optional<QByteArray> {
+            const auto value = change(Amf3::decode(stored.content).value_or(Amf3::Null()));
+            auto bytes = value ? readableBytesOf(*value) : std::nullopt;
+            isTooLarge = value && !bytes;
+            return bytes;
+        };
+        const Files::WriteResult result = changeBytes(fileName, MaximumSize, changed);
+        if (isTooLarge)
+            reportNotKept(whatIsKept, fileName, "It is too large to be kept.");
+        else if (!result.succeeded)
+            reportNotKept(whatIsKept, fileName, result.reason);
     });
 }
 

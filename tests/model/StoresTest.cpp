@@ -3,7 +3,9 @@
 #include "model/MyDetails.h"
 #include "model/SiteDetails.h"
 #include "platform/Amf3.h"
+#include "platform/Store.h"
 #include "platform/Zlib.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QDateTime>
@@ -169,7 +171,7 @@ TEST_F(Stores, TextsLongerThanAFieldAreCutInWholeCharactersAsTheyAreReadSoTheyCa
     EXPECT_EQ(SiteDetails::Read(), read);
 }
 
-TEST_F(Stores, ASaveRemovesOnlyTheOldCopiesThatKilledSavesLeftInTheStorageFolder)
+TEST_F(Stores, ASaveRemovesOnlyTheOldCopiesThatKilledSavesLeftWhereTheyWrote)
 {
     const QTemporaryDir elsewhere;
     const auto leave = [&](const QString& path, int ageInSeconds) {
@@ -184,7 +186,7 @@ TEST_F(Stores, ASaveRemovesOnlyTheOldCopiesThatKilledSavesLeftInTheStorageFolder
                                "preferences.ini.backup"};
     for (const QString& name : usersOwn)
         leave(pathOf(name), 3600);
-    // A store that is a link leads to a folder of the user's.
+    // A store that is a link leads to a folder of the user's, where its copies are made.
     leave(elsewhere.filePath("mine.txt"), 3600);
     for (const char* name : {"mine.txt.orig01", "mine.txt.2026v1", ".mine.txt.lorvane-unsaved-MnoPqr56"})
         leave(elsewhere.filePath(name), 3600);
@@ -198,7 +200,8 @@ TEST_F(Stores, ASaveRemovesOnlyTheOldCopiesThatKilledSavesLeftInTheStorageFolder
     kept.sort();
     found.sort();
     EXPECT_EQ(found, kept);
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"mine.txt", "mine.txt.2026v1", "mine.txt.orig01"}));
 }
 
 TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)
@@ -208,6 +211,34 @@ TEST_F(Stores, AFailedWriteGivesFalseAndNoMessage)
     EXPECT_FALSE(SiteDetails::Write({}));
     EXPECT_FALSE(MyDetails::Write({}));
     EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(Stores, WhatTheSheetCannotKeepIsToldOnTheScreenWithTheReason)
+{
+    const auto picked = [](SiteDetails& stored) { stored.signature = QByteArray(1000, 's'); };
+    struct Case
+    {
+        const char* file;
+        QString what;
+        std::function<void()> keep;
+    };
+    for (const auto& [file, what, keep] : {
+             Case{"siteDetail.txt", "The signature", [&] { SiteDetails::Change(picked, "The signature"); }},
+             Case{"myDetails.txt", "The logo",
+                  [] { MyDetails::Change([](MyDetails& stored) { stored.CompanyLogo = "logo"; }, "The logo"); }},
+         }) {
+        SCOPED_TRACE(file);
+        platform.messages.clear();
+        {
+            const FullDisk disk(10);
+            keep();
+            Store::waitForWrites();
+        }
+        ASSERT_TRUE(eventually([&] { return !platform.messages.isEmpty(); }));
+        EXPECT_THAT(platform.messages, testing::ElementsAre(what + " was not kept. “" + pathOf(file)
+                                                            + "” could not be written: File too large"));
+        EXPECT_EQ(fileContent(pathOf(file)), "");
+    }
 }
 
 } // namespace

@@ -166,6 +166,36 @@ TEST(Files, AFullDiskLeavesTheOldFileWholeAndGivesAReason)
     }
 }
 
+TEST(Files, AChangeOvertakenBetweenItsReadAndItsWriteIsMadeAgainOnWhatOvertookIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store");
+    QByteArrayList read;
+    // Another instance's change lands while this one is made: the first time only, or every time.
+    for (const bool isEveryTime : {false, true}) {
+        SCOPED_TRACE(isEveryTime ? "every time" : "once");
+        QFile::remove(path);
+        read.clear();
+        const auto result = Files::change(path, 100, [&](const Files::ReadResult& stored) {
+            read << stored.content;
+            if (read.size() == 1 || isEveryTime) {
+                EXPECT_TRUE(Files::write(path, "theirs" + QByteArray::number(read.size())).succeeded);
+            }
+            return std::optional(stored.content + "+mine");
+        });
+        EXPECT_EQ(result.succeeded, !isEveryTime);
+        if (isEveryTime) {
+            EXPECT_EQ(result.reason, "It was changed again and again while it was written.");
+            EXPECT_EQ(read.size(), 16);
+            EXPECT_EQ(fileContent(path), "theirs16");
+        } else {
+            EXPECT_EQ(read, QByteArrayList({"", "theirs1"}));
+            EXPECT_EQ(fileContent(path), "theirs1+mine");
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"store"});
+    }
+}
+
 TEST(Zlib, OnlyAWholeStreamWithinTheLimitIsUnpacked)
 {
     const QByteArray stored = QByteArray::fromHex("7801 01 0300 fcff 616263 024d0127");

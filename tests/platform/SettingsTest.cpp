@@ -2,8 +2,10 @@
 
 #include "harness/ScriptedPlatform.h"
 #include "platform/Store.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -196,6 +198,37 @@ TEST_F(Preferences, StayTheIniFileThatEarlierVersionsWroteAndRead)
     EXPECT_EQ(Settings::companyName(), "Replaced");
 }
 
+TEST_F(Preferences, HandEditedFilesNameWhatEarlierVersionsReadInThem)
+{
+    // Each reading from a file of its own name: QSettings may keep what it read of a path that it read before.
+    int readings = 0;
+    const auto earlierVersionReads = [&](const QByteArray& content) {
+        const QString copy = platform.scratchPath(QString("earlier%1.ini").arg(++readings));
+        putFile(copy, content);
+        return QSettings(copy, QSettings::IniFormat).value("companyName").toString();
+    };
+    for (const QByteArray& content : {
+             "companyName=a\\&b\\B\\=c\\;d\n"_ba,
+             R"(companyName=Trailing\)"_ba,
+             "companyName=Blank\\ ;then a comment\n"_ba,
+             "companyName=\\\"q\\'\\?\\\\\" \n"_ba,
+             "companyName=a\\9\\u0041\\08\n"_ba,
+             "company%4Eame=Escaped\n"_ba,
+             "company%4eame=Lower\ncompanyNam%65=Later\n"_ba,
+             "company%U004Eame=Long\n"_ba,
+             "companyName=First\ncompany%55Name=Other\ncompany%4=Broken\n"_ba,
+             "[%47eneral]\ncompanyName=Escaped section\n"_ba,
+         }) {
+        SCOPED_TRACE(content.toStdString());
+        putFile(path, content);
+        EXPECT_EQ(Settings::companyName(), earlierVersionReads(content));
+
+        Settings::setCompanyName("Renamed");
+        Store::waitForWrites();
+        EXPECT_EQ(earlierVersionReads(fileContent(path)), "Renamed");
+    }
+}
+
 TEST_F(Preferences, NeedNoTemporaryFolderAndLeaveNothingElseInTheirOwn)
 {
     const ScopedSetting noTemporaryFolder("TMPDIR", platform.scratchPath("not a folder"));
@@ -225,6 +258,28 @@ TEST_F(Preferences, AreWrittenAwayFromTheCallersThreadTheLatestNameLast)
     EXPECT_EQ(fileContent(path), "[General]\ncompanyName=Before\n");
     released.set_value();
     EXPECT_EQ(Settings::companyName(), "Typed");
+}
+
+TEST_F(Preferences, ANameThatCannotBeKeptIsToldOnceUntilOneIsKept)
+{
+    const auto type = [&](const QString& name, bool fits) {
+        std::optional<FullDisk> disk;
+        if (!fits)
+            disk.emplace(10);
+        Settings::setCompanyName(name);
+        Store::waitForWrites();
+        QCoreApplication::processEvents();
+    };
+    for (const char* typed : {"A", "Ac", "Acme"})
+        type(typed, false);
+    const QString told = "The company name was not kept. “" + path + "” could not be written: File too large";
+    EXPECT_EQ(platform.messages, QStringList{told});
+    EXPECT_EQ(Settings::companyName(), "");
+
+    type("Acme", true);
+    type("Acme Ltd", false);
+    EXPECT_EQ(platform.messages, QStringList({told, told}));
+    EXPECT_EQ(Settings::companyName(), "Acme");
 }
 
 } // namespace

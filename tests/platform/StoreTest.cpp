@@ -9,15 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <csignal>
+#include <future>
 #include <thread>
 
 using namespace lorvane;
@@ -93,53 +89,44 @@ TEST(StorageFolder, ASecondEndingSignalEndsTheProgramAtOnce)
         EXPECT_EXIT(endTwiceOn(signal), testing::KilledBySignal(signal), "") << signal;
 }
 
-TEST(StorageFolder, ChangesOfTwoInstancesTakeTurnsSoNeitherUndoesTheOther)
+TEST(StorageFolder, AnotherInstanceStoppedInItsChangeNeitherHoldsUpNorUndoesThisOnes)
 {
     const ScriptedPlatform platform;
     const QString path = platform.storage + "/record.txt";
-    const auto text = [&] { return std::get<QString>(Amf3::decode(fileContent(path)).value_or(QString())); };
-    ASSERT_TRUE(Store::write("record.txt", u"-"_s));
-
-    // Another instance is in the middle of a change of its own: it has read the store, and writes a while later.
-    const int other = ::open(QFile::encodeName(platform.storage).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(other, LOCK_EX), 0);
-    const QString otherRead = text();
-    Store::changeInTurn("record.txt", [](Amf3::Value stored) -> std::optional<Amf3::Value> {
-        return std::get<QString>(stored) + u"mine"_s;
-    });
-    // Time enough for this instance's change to land, were it not to wait.
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(Files::write(path, Amf3::encode(otherRead + u"theirs"_s).value()).succeeded);
-    ::close(other);
-
-    Store::waitForWrites();
-    EXPECT_EQ(text(), u"-theirsmine"_s);
-}
-
-TEST(StorageFolder, AnInstanceThatKeepsTheLockHoldsUpOneChangeAndNoMore)
-{
-    const ScriptedPlatform platform;
-    const QString path = platform.storage + "/record.txt";
-    ASSERT_TRUE(Store::write("record.txt", u"-"_s));
-    const auto append = [](const QString& mark) {
-        Store::changeInTurn("record.txt", [mark](Amf3::Value stored) -> std::optional<Amf3::Value> {
-            return std::get<QString>(stored) + mark;
-        });
+    const auto text = [](const QByteArray& bytes) {
+        return std::get<QString>(Amf3::decode(bytes).value_or(QString()));
     };
+    ASSERT_TRUE(Store::write("record.txt", u"-"_s));
 
-    // Stopped in the middle of a change, say.
-    const int stuck = ::open(QFile::encodeName(platform.storage).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(stuck, LOCK_EX), 0);
-    append(u"a"_s);
-    Store::waitForWrites();
-    append(u"b"_s);
-    QElapsedTimer second;
-    second.start();
-    Store::waitForWrites();
-    EXPECT_LT(second.elapsed(), 1000);
-    ::close(stuck);
+    // The other instance has read the store for a change of its own, and is stopped before it writes.
+    std::promise<void> hasRead;
+    std::promise<void> goesOn;
+    QStringList otherRead;
+    std::thread other([&, goesOn = goesOn.get_future()] {
+        const auto result = Files::change(path, 1 << 20, [&](const Files::ReadResult& stored) {
+            otherRead << text(stored.content);
+            if (otherRead.size() == 1) {
+                hasRead.set_value();
+                goesOn.wait();
+            }
+            return Amf3::encode(otherRead.last() + u"theirs"_s);
+        });
+        EXPECT_TRUE(result.succeeded);
+    });
+    hasRead.get_future().wait();
+    EXPECT_TRUE(finishesSoon([] {
+        Store::changeInTurn(
+            "record.txt",
+            [](Amf3::Value stored) -> std::optional<Amf3::Value> { return std::get<QString>(stored) + u"mine"_s; },
+            "The record");
+        EXPECT_EQ(std::get<QString>(Store::read("record.txt")), u"-mine"_s);
+    }));
+    goesOn.set_value();
+    other.join();
 
-    EXPECT_EQ(std::get<QString>(Amf3::decode(fileContent(path)).value_or(QString())), u"-ab"_s);
+    EXPECT_EQ(otherRead, QStringList({"-", "-mine"}));
+    EXPECT_EQ(text(fileContent(path)), u"-minetheirs"_s);
+    EXPECT_EQ(QDir(platform.storage).entryList(QDir::Files | QDir::Hidden), QStringList{"record.txt"});
 }
 
 TEST(StorageFolder, StoresAndTheSettingsFollowALinkOnlyToAnOrdinaryFile)

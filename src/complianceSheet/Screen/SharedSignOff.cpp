@@ -47,11 +47,13 @@ void SharedSignOff::remember(const Signature& signOff, const QString& folder)
             _known.*stored = signOff.*shown;
         }
     }
-    SiteDetails::Change([changed = std::move(changed), folder](SiteDetails& stored) {
-        for (const auto& [field, value] : changed)
-            stored.*field = value;
-        stored.lastFileLocation = folder;
-    });
+    SiteDetails::Change(
+        [changed = std::move(changed), folder](SiteDetails& stored) {
+            for (const auto& [field, value] : changed)
+                stored.*field = value;
+            stored.lastFileLocation = folder;
+        },
+        "The sign-off");
 }
 
 void SharedSignOff::onChangeTextInput(SignatureBlock::TextField field, const QString& text)
@@ -90,7 +92,8 @@ void SharedSignOff::setPicture(SignatureBlock::PictureField field, const std::op
 
     const auto storedField = field == &Signature::SignValue ? &SiteDetails::signature : &SiteDetails::checkerSignature;
     SiteDetails::Change(
-        [storedField, picture](SiteDetails& stored) { stored.*storedField = BitmapToByteArray(picture); });
+        [storedField, picture](SiteDetails& stored) { stored.*storedField = BitmapToByteArray(picture); },
+        field == &Signature::SignValue ? "The signature" : "The checker's signature");
 }
 
 } // namespace lorvane

@@ -8,7 +8,6 @@
 #include "components/PushButton.h"
 #include "model/MyDetails.h"
 #include "platform/PictureFile.h"
-#include "platform/Store.h"
 
 #include <algorithm>
 
@@ -71,7 +70,8 @@ void SheetHeader::changeLogo(const std::optional<Picture>& logo)
 {
     _companyLogo->setPicture(logo);
     refreshHeaderLayout();
-    Store::writeInTurn([logo] { MyDetails::Write({ViewUtility::BitmapToByteArray(logo)}); });
+    MyDetails::Change([logo](MyDetails& stored) { stored.CompanyLogo = ViewUtility::BitmapToByteArray(logo); },
+                      "The company logo");
 }
 
 void SheetHeader::refreshHeaderLayout()
