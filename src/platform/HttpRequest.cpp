@@ -70,14 +70,22 @@ bool hasOneLength(CURL* easy)
 
 constexpr auto OfferedCodings = "gzip, deflate";
 
+/// As the standard asks, empty items of the list are passed over.
+QList<QByteArray> codingsIn(CURL* easy, const char* name)
+{
+    QList<QByteArray> codings = listIn(easy, name);
+    codings.removeAll({});
+    return codings;
+}
+
 /// How the body of an answer is packed. Refused unless it holds to what was asked for: no more than one of the offered
 /// content codings, and no transfer coding but chunked, which curl takes apart.
 enum class Packing { Refused, Plain, Gzip, Zlib };
 
 Packing packingOf(CURL* easy)
 {
-    const QList<QByteArray> transfer = listIn(easy, "Transfer-Encoding");
-    const QList<QByteArray> content = listIn(easy, "Content-Encoding");
+    const QList<QByteArray> transfer = codingsIn(easy, "Transfer-Encoding");
+    const QList<QByteArray> content = codingsIn(easy, "Content-Encoding");
     const auto is = [](const QByteArray& coding, const char* name) {
         return coding.compare(name, Qt::CaseInsensitive) == 0;
     };
@@ -97,7 +105,7 @@ bool isFramed(CURL* easy)
 {
     curl_off_t length = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    return length >= 0 || !listIn(easy, "Transfer-Encoding").isEmpty();
+    return length >= 0 || !codingsIn(easy, "Transfer-Encoding").isEmpty();
 }
 
 /// Where OpenSSL keeps the exchange that a connection belongs to.

@@ -122,6 +122,7 @@ TEST(HttpRequest, TakesOneOfTheCodingsThatItOffersAndRefusesAnyOtherByItsHead)
     const std::vector<std::pair<QByteArray, std::optional<QByteArray>>> answers{
         {"Content-Encoding: deflate\r\n\r\n" + qCompress(content).mid(4), content},
         {"Content-Encoding: gzip\r\n\r\n" + gzipped(content), content},
+        {"Content-Encoding: , gzip\r\nContent-Encoding:\r\n\r\n" + gzipped(content), content},
         {"Content-Encoding: gzip, gzip\r\n\r\n" + gzipped(gzipped(content)), std::nullopt},
         {"Content-Encoding: gzip\r\nContent-Encoding: gzip\r\n\r\n" + gzipped(gzipped(content)), std::nullopt},
         {"Content-Encoding: br\r\n\r\n" + packedBy({"brotli", "-c"}, content), std::nullopt},
