@@ -1,6 +1,7 @@
 #include "platform/HttpRequest.h"
 
 #include "platform/WebAddress.h"
+#include "platform/Zlib.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
@@ -21,6 +22,11 @@ namespace {
 /// A few are usual on the way to a service; a loop of them ends here, long before the time limit.
 constexpr int MaximumRedirections = 10;
 
+/// A packed body is unpacked on this thread, between the other events, for no longer than this at a time.
+constexpr std::chrono::milliseconds UnpackingTurn{4};
+/// In bytes as sent. Even the slowest to unpack, a run of blocks that each hold nothing, takes under a millisecond.
+constexpr qsizetype UnpackingPiece = 16 << 10;
+
 /// 206 answers a request for part of a resource, which is never made.
 bool isSuccess(long status)
 {
@@ -39,27 +45,67 @@ bool isInterim(long status)
     return status / 100 == 1 && status != 101;
 }
 
-bool hasHeader(CURL* easy, const char* name)
+/// The items of the comma-separated lists in every header of this name, trimmed.
+QList<QByteArray> listIn(CURL* easy, const char* name)
 {
+    QList<QByteArray> items;
     curl_header* header = nullptr;
-    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+    for (size_t index = 0; curl_easy_header(easy, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        for (const QByteArray& item : QByteArray(header->value).split(','))
+            items << item.trimmed();
+    }
+    return items;
 }
 
 /// Whether the Content-Length headers of the answer, if any, give one length in digits, though perhaps more than once.
 /// Of two different ones curl would take the last.
 bool hasOneLength(CURL* easy)
 {
-    QList<QByteArray> lengths;
-    curl_header* header = nullptr;
-    for (size_t index = 0; curl_easy_header(easy, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK;
-         ++index) {
-        for (const QByteArray& length : QByteArray(header->value).split(','))
-            lengths << length.trimmed();
-    }
+    const QList<QByteArray> lengths = listIn(easy, "Content-Length");
     return std::ranges::all_of(lengths, [&](const QByteArray& length) {
         return length == lengths.first() && !length.isEmpty()
                && std::ranges::all_of(length, [](char digit) { return digit >= '0' && digit <= '9'; });
     });
+}
+
+constexpr auto OfferedCodings = "gzip, deflate";
+
+/// As the standard asks, empty items of the list are passed over.
+QList<QByteArray> codingsIn(CURL* easy, const char* name)
+{
+    QList<QByteArray> codings = listIn(easy, name);
+    codings.removeAll({});
+    return codings;
+}
+
+/// How the body of an answer is packed. Refused unless it holds to what was asked for: no more than one of the offered
+/// content codings, and no transfer coding but chunked, which curl takes apart.
+enum class Packing { Refused, Plain, Gzip, Zlib };
+
+Packing packingOf(CURL* easy)
+{
+    const QList<QByteArray> transfer = codingsIn(easy, "Transfer-Encoding");
+    const QList<QByteArray> content = codingsIn(easy, "Content-Encoding");
+    const auto is = [](const QByteArray& coding, const char* name) {
+        return coding.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (transfer.size() > 1 || (transfer.size() == 1 && !is(transfer.first(), "chunked")) || content.size() > 1)
+        return Packing::Refused;
+    if (content.isEmpty())
+        return Packing::Plain;
+    // Deflate is the zlib format, as the standard has it.
+    return is(content.first(), "gzip")      ? Packing::Gzip
+           : is(content.first(), "deflate") ? Packing::Zlib
+                                            : Packing::Refused;
+}
+
+/// Whether the end of the body is marked, by a length that curl could read or by the last chunk, rather than by the
+/// end of the connection.
+bool isFramed(CURL* easy)
+{
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length >= 0 || !codingsIn(easy, "Transfer-Encoding").isEmpty();
 }
 
 /// Where OpenSSL keeps the exchange that a connection belongs to.
@@ -113,6 +159,9 @@ private:
     void act(curl_socket_t socket, int events);
     /// After curl has acted: ends the request, or follows a redirection, once the transfer is over.
     void settle();
+    void unpackSome();
+    /// Once the transfer is over and all of its body unpacked.
+    void conclude();
 
     HttpRequest& _owner;
     HttpLimits _limits;
@@ -120,16 +169,21 @@ private:
     CURLM* _multi = nullptr;
     CURL* _easy = nullptr;
     QTimer _timer;
+    QTimer _unpacking;
     std::map<curl_socket_t, Watch> _watches;
 
     QUrl _address;
     int _redirections = 0;
-    QUrl _redirection;        ///< To follow once the transfer under way has been given up.
-    qsizetype _headBytes = 0; ///< Of the heads of the transfer under way.
-    qsizetype _bodyBytes = 0; ///< Of the body of the transfer under way as it was sent, chunk sizes included.
+    QUrl _redirection;         ///< To follow once the transfer under way has been given up.
+    qsizetype _headBytes = 0;  ///< Of the heads of the transfer under way.
+    qsizetype _bodyBytes = 0;  ///< Of the body of the transfer under way as it was sent, chunk sizes included.
+    qsizetype _takenBytes = 0; ///< Of the body as curl hands it on, without the chunk sizes and before unpacking.
     bool _isAccepted = false;
     bool _endsWithTlsClose = false; ///< The body has no stated length, and so it ends when the TLS connection does.
     bool _hasTlsClose = false;      ///< The server has sent the message that closes a TLS connection.
+    bool _isTransferOver = false;
+    std::optional<Zlib::Unpacker> _unpacker; ///< For a packed body.
+    QByteArray _packed;                      ///< What has come of a packed body and is not yet unpacked.
     QByteArray _body;
 };
 
@@ -138,6 +192,9 @@ HttpRequest::Exchange::Exchange(HttpRequest& owner, HttpLimits limits)
 {
     _timer.setSingleShot(true);
     _timer.callOnTimeout([this] { act(CURL_SOCKET_TIMEOUT, 0); });
+    _unpacking.setSingleShot(true);
+    _unpacking.setInterval(0);
+    _unpacking.callOnTimeout([this] { unpackSome(); });
     if (!curlIsReady())
         return;
     _multi = curl_multi_init();
@@ -166,7 +223,10 @@ HttpRequest::Exchange::Exchange(HttpRequest& owner, HttpLimits limits)
         curl_easy_setopt(_easy, CURLOPT_SSL_CTX_DATA, this),
         // Always straight to the host: the proxies that the environment names are not used.
         curl_easy_setopt(_easy, CURLOPT_PROXY, ""),
-        curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate"),
+        curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, OfferedCodings),
+        // Curl only asks for them: left to itself it would unpack every coding that it knows, whatever was asked for,
+        // layer upon layer and within one call, which no time limit reaches.
+        curl_easy_setopt(_easy, CURLOPT_HTTP_CONTENT_DECODING, 0L),
         // A lookup still under way when the request ends is left to finish on its own thread, unwaited for.
         curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L),
@@ -194,6 +254,7 @@ bool HttpRequest::Exchange::ask(const QUrl& address)
     _address = address;
     _headBytes = 0;
     _bodyBytes = 0;
+    _takenBytes = 0;
     _hasTlsClose = false;
     // Credentials in the address are never sent.
     const QByteArray target = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded();
@@ -209,6 +270,7 @@ void HttpRequest::Exchange::stop()
     curl_easy_cleanup(std::exchange(_easy, nullptr));
     curl_multi_cleanup(std::exchange(_multi, nullptr));
     _timer.stop();
+    _unpacking.stop();
     for (auto& [socket, watched] : std::exchange(_watches, {})) {
         watch(socket, watched.read, QSocketNotifier::Read, false);
         watch(socket, watched.write, QSocketNotifier::Write, false);
@@ -277,9 +339,13 @@ bool HttpRequest::Exchange::headEnded()
     if (isInterim(status))
         return true;
     if (isSuccess(status) && hasOneLength(_easy)) {
+        const Packing packing = packingOf(_easy);
+        if (packing == Packing::Refused)
+            return false;
+        if (packing != Packing::Plain)
+            _unpacker.emplace(packing == Packing::Gzip ? Zlib::Format::Gzip : Zlib::Format::Zlib, _limits.bytes);
         _isAccepted = true;
-        _endsWithTlsClose = _address.scheme() == "https" && status != 204 && !hasHeader(_easy, "Content-Length")
-                            && !hasHeader(_easy, "Transfer-Encoding");
+        _endsWithTlsClose = _address.scheme() == "https" && status != 204 && !isFramed(_easy);
         QMetaObject::invokeMethod(&_owner, &HttpRequest::accepted, Qt::QueuedConnection);
         return true;
     }
@@ -294,12 +360,19 @@ bool HttpRequest::Exchange::headEnded()
     return false;
 }
 
+/// A packed body is only kept here, since unpacking it could take longer than the screen may wait.
 size_t HttpRequest::Exchange::takeBody(char* bytes, size_t /*one*/, size_t size, void* self)
 {
     auto& exchange = *static_cast<Exchange*>(self);
-    if (exchange._body.size() + qsizetype(size) > exchange._limits.bytes)
+    exchange._takenBytes += qsizetype(size);
+    if (exchange._takenBytes > exchange._limits.bytes)
         return CURL_WRITEFUNC_ERROR;
-    exchange._body.append(bytes, qsizetype(size));
+    if (!exchange._unpacker) {
+        exchange._body.append(bytes, qsizetype(size));
+        return size;
+    }
+    exchange._packed.append(bytes, qsizetype(size));
+    exchange._unpacking.start();
     return size;
 }
 
@@ -326,6 +399,9 @@ int HttpRequest::Exchange::countArrival(CURL* /*easy*/, curl_infotype type, char
 CURLcode HttpRequest::Exchange::setUpTls(CURL* /*easy*/, void* context, void* self)
 {
     auto* tls = static_cast<SSL_CTX*>(context);
+    // Curl writes the secrets of every connection to the file that SSLKEYLOGFILE names, and they would unlock the key
+    // in traffic that anyone has recorded.
+    SSL_CTX_set_keylog_callback(tls, nullptr);
     SSL_CTX_set_ex_data(tls, exchangeIndex(), self);
     SSL_CTX_set_info_callback(tls, &noteAlert);
     return SSL_CTX_set_default_verify_dir(tls) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
@@ -355,10 +431,40 @@ void HttpRequest::Exchange::settle()
     const CURLcode outcome = message->data.result;
     curl_multi_remove_handle(_multi, _easy);
 
-    if (outcome == CURLE_OK && _isAccepted && (_hasTlsClose || !_endsWithTlsClose))
-        _owner.end(std::exchange(_body, {}));
-    else if (_redirection.isEmpty() || !ask(std::exchange(_redirection, {})))
+    if (outcome == CURLE_OK && _isAccepted && (_hasTlsClose || !_endsWithTlsClose)) {
+        _isTransferOver = true;
+        if (_packed.isEmpty())
+            conclude();
+    } else if (_redirection.isEmpty() || !ask(std::exchange(_redirection, {}))) {
         _owner.end(std::nullopt);
+    }
+}
+
+void HttpRequest::Exchange::unpackSome()
+{
+    const QDeadlineTimer turn(UnpackingTurn, Qt::PreciseTimer);
+    qsizetype unpacked = 0;
+    while (unpacked < _packed.size() && !turn.hasExpired()) {
+        const qsizetype size = std::min(UnpackingPiece, _packed.size() - unpacked);
+        // Nothing may follow the end of the stream.
+        if (_deadline.hasExpired() || _unpacker->add(QByteArrayView(_packed).sliced(unpacked, size), _body) != size) {
+            _owner.end(std::nullopt);
+            return;
+        }
+        unpacked += size;
+    }
+    _packed.remove(0, unpacked);
+    if (!_packed.isEmpty())
+        _unpacking.start();
+    else if (_isTransferOver)
+        conclude();
+}
+
+/// An empty body is taken as it is, even if it is said to be packed.
+void HttpRequest::Exchange::conclude()
+{
+    const bool isWhole = !_unpacker || _takenBytes == 0 || _unpacker->isComplete();
+    _owner.end(isWhole ? std::optional(std::exchange(_body, {})) : std::nullopt);
 }
 
 HttpRequest::HttpRequest(const QUrl& address, HttpLimits limits, QObject* parent)

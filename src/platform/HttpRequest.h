@@ -20,9 +20,13 @@ struct HttpLimits
 /// finished() and failed(), and their receivers may destroy it. It runs on this thread's event loop and never holds it
 /// up, so that ending it early stops it at once, a name lookup under way included.
 ///
+/// It asks for a body packed with gzip or deflate, and takes no answer whose head names more than one coding or any
+/// other, so that unpacking runs here, in turns short enough to leave the screen its pace.
+///
 /// It tries every address of the host, and the other address family 200 ms after the first, as browsers do. A
 /// certificate that the system does not trust, or that names another host, always fails it, and so does a redirection
-/// to another site. It gives no reason for a failure: the reasons quote the address, which may hold a key.
+/// to another site. It writes no secret of a connection anywhere. It gives no reason for a failure: the reasons quote
+/// the address, which may hold a key.
 class HttpRequest final : public QObject
 {
     Q_OBJECT

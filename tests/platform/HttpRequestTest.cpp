@@ -50,9 +50,9 @@ StandInServer::Handler answerRaw(const QByteArray& answer, Ending ending)
 }
 
 /// The body that the request ends with, or none if it fails.
-std::optional<QByteArray> bodyFrom(const QString& address)
+std::optional<QByteArray> bodyFrom(const QString& address, HttpLimits limits = {})
 {
-    const HttpRequest request(address, {}, nullptr);
+    const HttpRequest request(address, limits, nullptr);
     std::optional<std::optional<QByteArray>> outcome;
     QObject::connect(&request, &HttpRequest::finished, [&](const QByteArray& body) { outcome = body; });
     QObject::connect(&request, &HttpRequest::failed, [&] { outcome = std::optional<QByteArray>(); });
@@ -74,10 +74,11 @@ TEST(HttpRequest, TakesTheBodyThatTheFramingGivesAndNoOther)
         {"HTTP/1.1 204 No Content\r\n\r\n", Ending::LeftOpen, ""},
         {"HTTP/1.1 204 No Content\r\n\r\nnot a body", Ending::Closed, ""},
         {ok + "Content-Encoding: deflate\r\n\r\n" + zlib, Ending::Closed, "abc"},
-        {ok + "Content-Encoding: deflate\r\n\r\n" + zlib.mid(2).chopped(4), Ending::Closed, "abc"},
+        {ok + "Content-Encoding: deflate\r\n\r\n" + zlib.mid(2).chopped(4), Ending::Closed, std::nullopt},
         {ok + "Content-Encoding: gzip\r\n\r\n" + gzipped("ab") + gzipped("cd"), Ending::Closed, std::nullopt},
         {ok + "Content-Encoding: gzip\r\n\r\n" + gzipped("ab") + "junk", Ending::Closed, std::nullopt},
-        {ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzipped("abc"), 5), Ending::LeftOpen, "abc"},
+        {ok + "Content-Encoding: GZIP\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(gzipped("abc"), 5),
+         Ending::LeftOpen, "abc"},
         {ok + "Transfer-Encoding: notchunked\r\n\r\n" + chunked("abc", 5), Ending::Closed, std::nullopt},
         {ok + "Content-Length: 5\r\nContent-Length: 5, 5\r\n\r\nabcde", Ending::LeftOpen, "abcde"},
         {ok + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde", Ending::Closed, std::nullopt},
@@ -98,12 +99,71 @@ TEST(HttpRequest, TakesTheBodyThatTheFramingGivesAndNoOther)
         EXPECT_EQ(bodyFrom(server.origin()), body) << answer.toStdString();
     }
 
+    // Over TLS a body without a length that curl reads, or a last chunk, ends only with the message that closes.
+    const std::vector<Case> overTls{
+        {ok + "\r\nabc", Ending::Closed, "abc"},
+        {ok + "\r\nabc", Ending::Dropped, std::nullopt},
+        {ok + "Content-Length: 3\r\n\r\nabc", Ending::Dropped, "abc"},
+        {ok + "Transfer-Encoding: chunked\r\n\r\n" + chunked("abc", 2), Ending::Dropped, "abc"},
+        {ok + "Content-Length: 99999999999999999999\r\n\r\nabc", Ending::Closed, "abc"},
+        {ok + "Content-Length: 99999999999999999999\r\n\r\nabc", Ending::Dropped, std::nullopt},
+        {ok + "Transfer-Encoding: identity\r\n\r\nabc", Ending::Dropped, std::nullopt},
+    };
     StandInServer tls({}, StandInServer::Security::Tls);
-    for (const auto& [ending, body] :
-         {std::pair{Ending::Closed, std::optional<QByteArray>("abc")}, {Ending::Dropped, std::nullopt}}) {
-        tls.handler = answerRaw(ok + "\r\nabc", ending);
-        EXPECT_EQ(bodyFrom(tls.origin()), body) << int(ending);
+    for (const auto& [answer, ending, body] : overTls) {
+        tls.handler = answerRaw(answer, ending);
+        EXPECT_EQ(bodyFrom(tls.origin()), body) << answer.toStdString() << int(ending);
     }
+}
+
+TEST(HttpRequest, TakesOneOfTheCodingsThatItOffersAndRefusesAnyOtherByItsHead)
+{
+    const QByteArray content = "abc";
+    const std::vector<std::pair<QByteArray, std::optional<QByteArray>>> answers{
+        {"Content-Encoding: deflate\r\n\r\n" + qCompress(content).mid(4), content},
+        {"Content-Encoding: gzip\r\n\r\n" + gzipped(content), content},
+        {"Content-Encoding: , gzip\r\nContent-Encoding:\r\n\r\n" + gzipped(content), content},
+        {"Content-Encoding: gzip, gzip\r\n\r\n" + gzipped(gzipped(content)), std::nullopt},
+        {"Content-Encoding: gzip\r\nContent-Encoding: gzip\r\n\r\n" + gzipped(gzipped(content)), std::nullopt},
+        {"Content-Encoding: br\r\n\r\n" + packedBy({"brotli", "-c"}, content), std::nullopt},
+        {"Content-Encoding: zstd\r\n\r\n" + packedBy({"zstd", "-c", "-q"}, content), std::nullopt},
+        {"Content-Encoding: x-gzip\r\n\r\n" + gzipped(content), std::nullopt},
+        {"Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzipped(content), 5), std::nullopt},
+        {"Transfer-Encoding: gzip\r\n\r\n" + gzipped(content), std::nullopt},
+    };
+    StandInServer server;
+    for (const auto& [rest, body] : answers) {
+        server.handler = answerRaw("HTTP/1.1 200 OK\r\n" + rest, Ending::Closed);
+        EXPECT_EQ(bodyFrom(server.origin()), body) << rest.left(60).toStdString();
+    }
+}
+
+TEST(HttpRequest, UnpacksWithoutHoldingUpTheEventLoopWhateverTheBodyHolds)
+{
+    const QByteArray slow = gzippedNothing(16 << 20);
+    const std::vector<std::pair<QByteArray, std::optional<QByteArray>>> answers{
+        {"Content-Encoding: gzip\r\n\r\n" + slow, ""},
+        // Some 20 MB as sent would unpack to nothing, layer by layer.
+        {"Content-Encoding: gzip, zstd\r\n\r\n" + packedBy({"zstd", "-c", "-q"}, slow), std::nullopt},
+        {"Content-Encoding: gzip, gzip\r\n\r\n" + gzipped(slow), std::nullopt},
+    };
+    for (const auto& [rest, body] : answers) {
+        const StandInServerThread server(answerRaw("HTTP/1.1 200 OK\r\n" + rest, Ending::Closed));
+        const LoadWatch watch;
+        EXPECT_EQ(bodyFrom(server.origin(), {.bytes = slow.size()}), body) << rest.left(40).toStdString();
+        EXPECT_LT(watch.longestStall(), 250ms) << rest.left(40).toStdString();
+    }
+}
+
+TEST(HttpRequest, WritesNoSecretOfItsConnectionsWhereTheEnvironmentSays)
+{
+    // Curl reads the variable once, at the first request of the process.
+    const QTemporaryDir folder;
+    const QString keyLog = folder.filePath("keys");
+    const ScopedSetting setting("SSLKEYLOGFILE", keyLog);
+    const StandInServer tls(answerWith("abc"), StandInServer::Security::Tls);
+    EXPECT_EQ(bodyFrom(tls.origin()), "abc");
+    EXPECT_TRUE(fileContent(keyLog).isEmpty());
 }
 
 TEST(HttpRequest, GivesUpOnABodyWithoutEndOnceMoreHasComeThanItMayHold)

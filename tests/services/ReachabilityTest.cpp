@@ -64,8 +64,10 @@ TEST(Reachability, AnythingElseIsUnavailable)
     const StandInServer broken(answerWith("Down for repairs", 503));
     const StandInServer signInPage(answerWith("Sign in"));
     const StandInServer hotspot(answerWith("", 302, "Location: " + signInPage.origin().toUtf8() + "\r\n"));
+    const StandInServer packedTwice(answerWith(gzipped(gzipped("Welcome")), 200, "Content-Encoding: gzip, gzip\r\n"));
     const QString closed = StandInServer().origin();
-    for (const QString& address : {broken.origin(), hotspot.origin(), closed, QString(), QString("file:///etc/passwd")})
+    for (const QString& address :
+         {broken.origin(), hotspot.origin(), packedTwice.origin(), closed, QString(), QString("file:///etc/passwd")})
         EXPECT_THAT(reportsOn(address), ElementsAre("Service.unavailable")) << address;
 
     const StandInServer silent;

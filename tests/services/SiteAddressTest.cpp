@@ -154,7 +154,9 @@ TEST(Geocoder, ReadsAnAnswerInEachFormThatServersSend)
         raw("HTTP/1.1 200 OK\r\nContent-Length: 9999\r\n\r\n" + OnePlace),
         raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(OnePlace, 7).first(100)),
         raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" + OnePlace),
-        raw("HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\n" + OnePlace),
+        // Codings that were not offered, in bodies that are right.
+        raw("HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\n" + packedBy({"brotli", "-c"}, OnePlace)),
+        raw("HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\n\r\n" + packedBy({"zstd", "-c", "-q"}, OnePlace)),
         raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + gzipped(OnePlace + QByteArray(2 << 20, ' '))),
         raw("SMTP ready\r\n\r\n" + OnePlace),
         answerWith("", 302, "Location: /maps/api/geocode/xml\r\n"),

@@ -148,14 +148,30 @@ StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray
     };
 }
 
+QByteArray packedBy(const QStringList& command, const QByteArray& content)
+{
+    QProcess packer;
+    packer.start(command.first(), command.sliced(1));
+    packer.write(content);
+    packer.closeWriteChannel();
+    EXPECT_TRUE(packer.waitForFinished() && packer.exitCode() == 0) << command.join(' ');
+    return packer.readAllStandardOutput();
+}
+
 QByteArray gzipped(const QByteArray& content)
 {
-    QProcess gzip;
-    gzip.start("gzip", {"-c", "-n"});
-    gzip.write(content);
-    gzip.closeWriteChannel();
-    EXPECT_TRUE(gzip.waitForFinished());
-    return gzip.readAllStandardOutput();
+    return packedBy({"gzip", "-c", "-n"}, content);
+}
+
+QByteArray gzippedNothing(qsizetype size)
+{
+    const QByteArray header = QByteArray::fromHex("1f8b0800000000000003");
+    const QByteArray fourBlocks = QByteArray::fromHex("04c081000000000090ff6b100007020000000040feaf41001c08000000"
+                                                      "0000f9bf060170200000000000e4ff1a");
+    const QByteArray lastBlock = QByteArray::fromHex("05c081000000000090ff6b00");
+    // The checksum and the length of nothing.
+    const QByteArray trailer(8, '\0');
+    return header + fourBlocks.repeated(size / fourBlocks.size()) + lastBlock + trailer;
 }
 
 QByteArray chunked(const QByteArray& content, qsizetype size)

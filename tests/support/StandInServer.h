@@ -64,8 +64,13 @@ StandInServer::Handler answerWith(const QByteArray& body, int status = 200, cons
 /// long as it listens.
 StandInServer::Handler answerEndlessly(const QByteArray& start, const QByteArray& repeated);
 
+/// As the command packs what it reads, such as {"brotli", "-c"}.
+QByteArray packedBy(const QStringList& command, const QByteArray& content);
 /// As `gzip` packs it, in one member.
 QByteArray gzipped(const QByteArray& content);
+/// A gzip member of some `size` bytes that holds nothing, and that takes longer to unpack than any other of its size:
+/// its deflate blocks each bring Huffman codes of their own, and hold only their end.
+QByteArray gzippedNothing(qsizetype size);
 /// In chunks of `size` bytes, each with an extension, and a trailer after the last.
 QByteArray chunked(const QByteArray& content, qsizetype size);
 

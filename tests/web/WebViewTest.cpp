@@ -97,6 +97,22 @@ TEST_F(WebViewTest, EngineDropsNavigationsPastItsLimitAndTheViewSaysSo)
     }
 }
 
+TEST_F(WebViewTest, CallOfAtMostTwoMebibytesOfAddressArrivesAndALongerOneIsLostWithoutAWord)
+{
+    // Base64 makes four characters of every three bytes of the record, so the lengths go in steps of four.
+    evaluate(loadedPageIn(view), "function longCall(length) { "
+                                 "const bytes = (length - 'tuoba:[SWVData]'.length) / 4 * 3; "
+                                 "const empty = JSON.stringify({method: 'long', arguments: ['']}).length; "
+                                 "return ['long', 'a'.repeat(bytes - empty)] }");
+    constexpr int Longest = (2 << 20) - 1;
+    ASSERT_EQ(evaluate(loadedPageIn(view), QString("addressOf(...longCall(%1)).length").arg(Longest)), Longest);
+
+    const QSignalSpy drops(&view, &WebView::callsDropped);
+    EXPECT_THAT(callsAfter(QString("call(...longCall(%1))").arg(Longest)), ElementsAre("long"));
+    EXPECT_THAT(callsAfter(QString("call(...longCall(%1))").arg(Longest + 4)), IsEmpty());
+    EXPECT_TRUE(drops.empty());
+}
+
 TEST_F(WebViewTest, FramesThatComeAndGoShareTheAllowanceOfLoadsThatTheEngineGivesOneFrame)
 {
     // Each frame new, since the engine counts the loads of each frame alone.

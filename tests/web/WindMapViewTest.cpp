@@ -341,7 +341,7 @@ TEST_F(WindMapViewTest, PageThatNeverComesLeavesTheOfflineLinkAndTheBackArrow)
     EXPECT_EQ(driver.title(), OfflineMap);
 }
 
-TEST_F(WindMapViewTest, PageWhoseProcessEndsIsLoadedAgainAtTheConfirmedSiteOrAtOnceAgainGivesWayToTheOfflineMap)
+TEST_F(WindMapViewTest, PageWhoseProcessEndsIsLoadedAgainAtTheConfirmedSiteAndOnASecondEndingGivesWayToTheOfflineMap)
 {
     openMap();
     report("choose('51.5,-0.25', 1, 24)", "Next");
@@ -367,6 +367,8 @@ TEST_F(WindMapViewTest, PageWhoseProcessEndsIsLoadedAgainAtTheConfirmedSiteOrAtO
     report("call('getWindFactor', 25)", "Next");
     EXPECT_THAT(platform.messages, IsEmpty());
 
+    // As a page that grows until the engine ends it takes a while to grow again.
+    QTest::qWait(35'000);
     endPageProcess();
     ASSERT_TRUE(eventually([&] { return driver.title() == OfflineMap; }));
     ASSERT_EQ(platform.messages.size(), 1);

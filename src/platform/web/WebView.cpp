@@ -40,6 +40,8 @@ namespace {
 constexpr auto GlIntegration = "QT_XCB_GL_INTEGRATION";
 /// Time enough to paint the screen that follows a view.
 constexpr auto LetGoAfter = std::chrono::milliseconds(100);
+/// Time enough for the engine's own tasks to free what a page it let go of held.
+constexpr auto TrimAfter = std::chrono::seconds(1);
 
 /// The process's environment, by name.
 QHash<QByteArray, QByteArray> environment()
@@ -313,15 +315,16 @@ WebView::~WebView()
     _engine->view.setParent(nullptr);
 
     static std::vector<std::unique_ptr<Engine>> leaving;
-    static const bool clearedAtTheEnd = (qAddPostRoutine([] { leaving.clear(); }), true);
-    Q_UNUSED(clearedAtTheEnd)
+    static bool isClearedAtTheEnd = false;
+    if (!std::exchange(isClearedAtTheEnd, true))
+        qAddPostRoutine([] { leaving.clear(); });
     if (leaving.empty()) {
         QTimer::singleShot(LetGoAfter, [] {
             leaving.clear();
 #ifdef __GLIBC__
             // The engine frees a page's memory in tasks of its own, and the C library keeps what is freed for itself:
             // a page of many frames left the program some 100 MB larger for good.
-            QTimer::singleShot(std::chrono::seconds(1), [] { malloc_trim(0); });
+            QTimer::singleShot(TrimAfter, [] { malloc_trim(0); });
 #endif
         });
     }

@@ -18,8 +18,9 @@
 namespace lorvane {
 
 namespace {
-/// In milliseconds: a page whose process ends again this soon after it was loaded again will go on doing so.
-constexpr qint64 EndsAtOnce = 30'000;
+/// A page whose process ends again this soon, in one visit of the screen, will go on doing so. One that kept growing
+/// until the engine ended it took some 45 s to grow that large again.
+constexpr std::chrono::minutes EndsAgainWithin{5};
 } // namespace
 
 using TiedFacadeScaffoldWorkFlow::NetworkAvailable;
@@ -73,14 +74,14 @@ void WindMapView::openPage()
 /// A blank map with the Next of a page that is gone. What that page reported counts no more.
 void WindMapView::reopenPage()
 {
-    if (_reopened.isValid() && _reopened.elapsed() < EndsAtOnce) {
+    if (_lastEnded.isValid() && !_lastEnded.hasExpired(std::chrono::milliseconds(EndsAgainWithin).count())) {
         Platform::current().showMessage("The online wind map stopped",
                                         "The online wind map stopped working twice, so the wind map that does not "
                                         "require an Internet connection is shown instead.");
         switchToOfflineMap();
         return;
     }
-    _reopened.start();
+    _lastEnded.start();
     _page = WindMapPage(*_scaffold->windFactor.get());
     _navGroup->showFor(_page.verdict);
     _busyIndicator->show();

@@ -31,7 +31,7 @@ private:
     QWidget* _busyIndicator;
     NavigationRow* _navGroup;
     WebView* _mapWebView = nullptr;
-    QElapsedTimer _reopened; ///< Since the page was last loaded again after its process had ended.
+    QElapsedTimer _lastEnded; ///< Since the page's process last ended, in this visit of the screen.
     QMetaObject::Connection _awaitedAddress;
 };
 
