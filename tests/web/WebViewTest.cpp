@@ -3,7 +3,9 @@
 #include "StandInPage.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -181,6 +183,23 @@ TEST_F(WebViewTest, DownloadIsNotAccepted)
     runOnTap("location.href = '/run.sh'");
     ASSERT_TRUE(eventually([&] { return state.has_value(); }));
     EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadRequested);
+}
+
+TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheEnvironmentSays)
+{
+    const QTemporaryDir folder;
+    const QString keyLog = folder.filePath("keys");
+    const ScopedSetting named("SSLKEYLOGFILE", keyLog);
+    const StandInServer site(standInPage(), StandInServer::Security::Tls);
+    WebView view(QUrl(site.origin() + "/"), pageCallMarker("Windows"));
+    view.show();
+    const auto* engineView = view.findChild<QWebEngineView*>();
+    ASSERT_TRUE(engineView);
+    const QSignalSpy loaded(engineView->page(), &QWebEnginePage::loadFinished);
+
+    // The handshake is over, whether or not the engine trusts the stand-in's certificate.
+    ASSERT_TRUE(eventually([&] { return !loaded.isEmpty(); }));
+    EXPECT_EQ(QFileInfo(keyLog).size(), 0);
 }
 
 } // namespace

@@ -137,6 +137,9 @@ void startEngine()
     if (std::exchange(started, true))
         return;
 
+    // The engine writes the secrets of its TLS connections to the file that this names, and from them a page's traffic
+    // can be read. It goes for good, before what the engine is told is kept for the programs opened later.
+    qunsetenv("SSLKEYLOGFILE");
     const KeptEnvironment kept;
 #ifdef Q_OS_LINUX
     // The sandbox cannot be entered by root, and the engine would end the whole program over it.
