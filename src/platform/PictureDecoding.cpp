@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
@@ -136,22 +137,25 @@ struct PngInput
     png_uint_32 height = PNG_UINT_32_MAX;
 };
 
-/// Whether the chunk that holds the byte at `at`, if there is one, is whole and matches its check.
+/// Whether the chunk that holds the byte at `at`, if there is one, is whole and matches its check. A chunk is the
+/// length of its data, its type, its data and the check of its type and data.
 bool chunkIsSound(const QByteArray& file, qsizetype at)
 {
     constexpr qsizetype SignatureSize = 8;
-    constexpr qsizetype HeaderSize = 8;
-    constexpr qsizetype FrameSize = HeaderSize + 4;
+    constexpr qsizetype LengthSize = 4;
+    constexpr qsizetype TypeSize = 4;
+    constexpr qsizetype CheckSize = 4;
     for (qsizetype start = SignatureSize; start < file.size();) {
-        if (file.size() - start < HeaderSize)
+        if (file.size() - start < LengthSize + TypeSize)
             return false;
-        const qsizetype end = start + FrameSize + qFromBigEndian<quint32>(file.constData() + start);
+        const qsizetype dataSize = qFromBigEndian<quint32>(file.constData() + start);
+        const qsizetype end = start + LengthSize + TypeSize + dataSize + CheckSize;
         if (at < end) {
             if (end > file.size())
                 return false;
-            const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + start + 4);
-            return crc32(0, checked, uInt(end - start - FrameSize + 4))
-                   == qFromBigEndian<quint32>(file.constData() + end - 4);
+            const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + start + LengthSize);
+            return crc32(0, checked, uInt(TypeSize + dataSize))
+                   == qFromBigEndian<quint32>(file.constData() + end - CheckSize);
         }
         start = end;
     }
