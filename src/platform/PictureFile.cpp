@@ -4,12 +4,9 @@
 #include "platform/PictureDecoding.h"
 #include "platform/Platform.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPromise>
 #include <QThreadPool>
-#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -20,97 +17,6 @@ namespace {
 
 constexpr qint64 MaximumFileSize = 64 << 20;
 
-/// How a GIF's blocks lie.
-struct GifLayout
-{
-    /// Its blocks lead to the end marker. What follows that does not matter.
-    bool whole = false;
-    /// Where the first frame lies on the screen, if it is to be taken away again to leave what was under it: Qt then
-    /// keeps a copy of what is under it.
-    QRect restoredFrame;
-};
-
-GifLayout gifLayout(const QByteArray& file)
-{
-    constexpr qsizetype HeaderSize = 13;
-    constexpr qsizetype FrameHeaderSize = 10;
-    constexpr quint8 ControlLabel = 0xF9;
-    constexpr int RestoreToPrevious = 3;
-    const auto byteAt = [&](qsizetype at) { return at < file.size() ? quint8(file[at]) : 0; };
-    const auto numberAt = [&](qsizetype at) { return byteAt(at) | byteAt(at + 1) << 8; };
-    const auto paletteSize = [&](qsizetype flagsAt) { return byteAt(flagsAt) & 0x80 ? 6 << (byteAt(flagsAt) & 7) : 0; };
-
-    GifLayout layout;
-    int disposal = 0;
-    bool framesSeen = false;
-    qsizetype at = HeaderSize + paletteSize(10);
-    while (byteAt(at) == ',' || byteAt(at) == '!') {
-        // A frame or an extension. Either goes on with counted runs of bytes, up to an empty one.
-        if (byteAt(at) == '!' && byteAt(at + 1) == ControlLabel && !framesSeen)
-            disposal = byteAt(at + 3) >> 2 & 7;
-        if (byteAt(at) == ',' && !std::exchange(framesSeen, true) && disposal == RestoreToPrevious)
-            layout.restoredFrame = QRect(numberAt(at + 1), numberAt(at + 3), numberAt(at + 5), numberAt(at + 7));
-        at += byteAt(at) == ',' ? FrameHeaderSize + paletteSize(at + FrameHeaderSize - 1) + 1 : 2;
-        while (byteAt(at) != 0)
-            at += 1 + byteAt(at);
-        ++at;
-    }
-    layout.whole = byteAt(at) == ';';
-    return layout;
-}
-
-/// Qt reports the size of the first frame, but decodes into the logical screen, whose size opens the file.
-QSize gifScreenSize(const QByteArray& file)
-{
-    return file.size() < 10
-               ? QSize()
-               : QSize(qFromLittleEndian<quint16>(file.data() + 6), qFromLittleEndian<quint16>(file.data() + 8));
-}
-
-/// Qt's reader takes its file a few KB at a time, and ends where the file seems to.
-class StoppableBuffer final : public QBuffer
-{
-public:
-    StoppableBuffer(QByteArray* bytes, const Stopped& stopped) : QBuffer(bytes), _stopped(stopped) {}
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        return _stopped && _stopped() ? -1 : QBuffer::readData(data, size);
-    }
-
-private:
-    const Stopped& _stopped;
-};
-
-/// Qt decodes the first frame into a whole screen, so the screen and the copy of what a frame covers decide whether it
-/// fits.
-Loaded fromGif(QByteArray& file, const Stopped& stopped)
-{
-    const GifLayout layout = gifLayout(file);
-    if (!layout.whole)
-        return Fault::Unreadable;
-    StoppableBuffer buffer(&file, stopped);
-    QImageReader reader(&buffer, "gif");
-    const QSize claimed = reader.size().expandedTo(gifScreenSize(file));
-    if (claimed.isEmpty())
-        return Fault::Unreadable;
-    const QRect covered = layout.restoredFrame.intersected(QRect(QPoint(), claimed));
-    const qint64 pixels = qint64(claimed.width()) * claimed.height() + qint64(covered.width()) * covered.height();
-    if (pixels * 4 + file.size() > MaximumDecodingBytes)
-        return Fault::TooLarge;
-    QImage image = reader.read();
-    // Scaling the screen takes a good part of a tenth of a second.
-    if (image.isNull() || (stopped && stopped()))
-        return Fault::Unreadable;
-    // Smooth scaling works on premultiplied pixels. Converted in place, they need no second copy at full size; but not
-    // while the reader shares them for its next frame.
-    reader.setDevice(nullptr);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return Picture(image.scaled(withinMaximumSide(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32));
-}
-
 /// Every load starts at once, beside those for other contexts, so each has a thread of its own; threads are kept a
 /// while for the next. Its end, at the program's, waits for loads that their contexts' end has stopped.
 class Loads final : public QThreadPool
@@ -118,6 +24,16 @@ class Loads final : public QThreadPool
 public:
     Loads() { setMaxThreadCount(std::numeric_limits<int>::max()); }
 };
+
+const char* wordsFor(Fault fault)
+{
+    switch (fault) {
+    case Fault::Unreadable: return "\"%1\" could not be read as a picture.";
+    case Fault::Incomplete: return "\"%1\" is incomplete, and could not be read as a picture.";
+    case Fault::TooLarge: return "\"%1\" is too large a picture to be added.";
+    }
+    return "";
+}
 
 } // namespace
 
@@ -186,10 +102,7 @@ void pick(QObject* context, std::function<void(const Picture&)> picked)
                 picked(*picture);
                 return;
             }
-            Platform::current().showMessage("Picture not added",
-                                            std::get<Fault>(loaded) == Fault::TooLarge
-                                                ? QString("\"%1\" is too large a picture to be added.").arg(name)
-                                                : QString("\"%1\" could not be read as a picture.").arg(name));
+            Platform::current().showMessage("Picture not added", QString(wordsFor(std::get<Fault>(loaded))).arg(name));
         });
     };
     Platform::current().withStoragePermission(context, [context, onAnswer = std::move(onAnswer)] {
