@@ -83,15 +83,17 @@ bool writeAll(int descriptor, QByteArrayView content)
 
 } // namespace
 
-ReadResult read(const QString& path, qint64 maximumSize)
+ReadResult read(const QString& path, qint64 maximumSize, const std::function<bool()>& stopped)
 {
+    // A share answers a read of a few hundred KB at a time, each in as long as it takes.
+    constexpr qsizetype PieceSize = 256 << 10;
     // Opened without waiting, and then what was opened is checked: whatever stood at the path a moment before may have
     // been swapped for a pipe since.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return {.fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable};
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 
     struct stat opened = {};
     if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
@@ -100,9 +102,21 @@ ReadResult read(const QString& path, qint64 maximumSize)
         return {.fault = ReadFault::TooLarge};
 
     // One byte more than it holds, to see whether it changed while it was read. A read takes room for all it asks.
-    QByteArray content = file.read(opened.st_size + 1);
-    if (file.error() != QFile::NoError || content.size() != opened.st_size)
+    QByteArray content(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < content.size()) {
+        if (stopped && stopped())
+            return {.fault = ReadFault::Unreadable};
+        const qint64 piece = file.read(content.data() + filled, std::min(PieceSize, content.size() - filled));
+        if (piece < 0)
+            return {.fault = ReadFault::Unreadable};
+        if (piece == 0)
+            break;
+        filled += piece;
+    }
+    if (filled != opened.st_size)
         return {.fault = ReadFault::Unreadable};
+    content.truncate(filled);
     return {.content = content};
 }
 

@@ -9,16 +9,67 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <optional>
+#include <thread>
 
 namespace lorvane::PictureFile {
 
 namespace {
 
 constexpr qint64 MaximumFileSize = 64 << 20;
+/// How often a load asks whether it is stopped while its file is read.
+constexpr std::chrono::milliseconds StopInterval(20);
+
+/// A file on a share that hangs may never answer, and no thread can be woken from its read: so each file is read on a
+/// thread of its own, which a stopped load leaves behind and the program's end does not wait for. That thread gives up
+/// before its next piece, once the share answers.
+Files::ReadResult readUnlessStopped(const QString& path, const Stopped& stopped)
+{
+    struct Reading
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<Files::ReadResult> result;
+        std::atomic<bool> abandoned = false;
+    };
+    auto reading = std::make_shared<Reading>();
+    std::thread([reading, path] {
+        Files::ReadResult result = Files::read(path, MaximumFileSize, [&] { return reading->abandoned.load(); });
+        const std::lock_guard lock(reading->mutex);
+        reading->result = std::move(result);
+        reading->done.notify_one();
+    }).detach();
+    std::unique_lock lock(reading->mutex);
+    while (!reading->done.wait_for(lock, StopInterval, [&] { return reading->result.has_value(); })) {
+        if (stopped && stopped()) {
+            reading->abandoned = true;
+            return {.fault = Files::ReadFault::Unreadable};
+        }
+    }
+    return std::move(*reading->result);
+}
+
+Loaded decoded(const Files::ReadResult& read, const Stopped& stopped)
+{
+    const QByteArray& file = read.content;
+    if (read.fault == Files::ReadFault::TooLarge)
+        return Fault::TooLarge;
+    if (file.startsWith("\x89PNG\r\n\x1a\n"))
+        return fromPng(file, stopped);
+    if (file.startsWith("\xFF\xD8"))
+        return fromJpeg(file, stopped);
+    if (file.startsWith("GIF8"))
+        return fromGif(file, stopped);
+    return Fault::Unreadable;
+}
 
 /// Every load starts at once, beside those for other contexts, so each has a thread of its own; threads are kept a
-/// while for the next. Its end, at the program's, waits for loads that their contexts' end has stopped.
+/// while for the next. Its end, at the program's, waits for the loads that their contexts' end has stopped, which
+/// leave their reads behind.
 class Loads final : public QThreadPool
 {
 public:
@@ -39,16 +90,7 @@ const char* wordsFor(Fault fault)
 
 Loaded load(const QString& path, const Stopped& stopped)
 {
-    auto [file, fault] = Files::read(path, MaximumFileSize);
-    if (fault == Files::ReadFault::TooLarge)
-        return Fault::TooLarge;
-    if (file.startsWith("\x89PNG\r\n\x1a\n"))
-        return fromPng(file, stopped);
-    if (file.startsWith("\xFF\xD8"))
-        return fromJpeg(file, stopped);
-    if (file.startsWith("GIF8"))
-        return fromGif(file, stopped);
-    return Fault::Unreadable;
+    return decoded(readUnlessStopped(path, stopped), stopped);
 }
 
 Loading::Loading(QObject* context, const QString& path, std::function<void(const Loaded&)> loaded) : QObject(context)
@@ -60,17 +102,19 @@ Loading::Loading(QObject* context, const QString& path, std::function<void(const
         if (!_watcher.isCanceled() && _watcher.future().resultCount() > 0)
             loaded(_watcher.result());
     });
-    // A load for the context begins once the one before, which the pick of this file has stopped, has ended, so that
-    // their memory never adds up.
+    // A load for the context decodes once the one before, which the pick of this file has stopped, has ended, so that
+    // their decoders' memory never adds up. Its read waits for nothing.
     const auto earlier = context->findChildren<Loading*>(QString(), Qt::FindDirectChildrenOnly);
     const auto other = std::ranges::find_if(earlier, [this](const Loading* loading) { return loading != this; });
     _turn = other != earlier.end() ? (*other)->_turn : std::make_shared<std::mutex>();
     static Loads loads;
     loads.start([promise, path, turn = _turn] {
-        const std::lock_guard inTurn(*turn);
         promise->start();
+        const Stopped stopped = [&] { return promise->isCanceled(); };
+        const Files::ReadResult file = readUnlessStopped(path, stopped);
+        const std::lock_guard inTurn(*turn);
         if (!promise->isCanceled())
-            promise->addResult(load(path, [&] { return promise->isCanceled(); }));
+            promise->addResult(decoded(file, stopped));
         promise->finish();
     });
 }

@@ -1,5 +1,6 @@
 #include "harness/ScriptedPlatform.h"
 #include "platform/PictureDecoding.h"
+#include "support/HungShare.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
@@ -332,6 +333,20 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         EXPECT_TRUE(std::holds_alternative<PictureFile::Fault>(loaded) && std::get<PictureFile::Fault>(loaded) == fault)
             << what;
     }
+}
+
+TEST(PictureLoads, AStoppedLoadEndsThoughItsFileIsStillBeingRead)
+{
+    HungShare share(written(colourful({64, 64}), "jpeg"));
+    if (!share.isMounted())
+        GTEST_SKIP() << "No share can be mounted here.";
+    QObject context;
+    new PictureFile::Loading(&context, share.filePath(), [](const PictureFile::Loaded&) {});
+    ASSERT_TRUE(eventually([&] { return share.isBeingRead(); }));
+    PictureFile::stopPicking(&context);
+    // And so the program's end, which waits for the loads that its windows' end stops, waits for no read.
+    EXPECT_TRUE(eventually([&] { return !context.findChild<PictureFile::Loading*>(); }));
+    share.letGo();
 }
 
 } // namespace
