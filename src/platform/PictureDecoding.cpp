@@ -428,7 +428,8 @@ void onJpegProgress(j_common_ptr common)
     if (info->input_scan_number != progress.scan) {
         progress.scan = info->input_scan_number;
         progress.work += workOf(*info);
-        if (progress.scan > MaximumScans || progress.work > MaximumScanWork * blocksOf(*info))
+        const int maximumScans = info->arith_code ? MaximumArithmeticScans : MaximumScans;
+        if (progress.scan > maximumScans || progress.work > MaximumScanWork * blocksOf(*info))
             giveUp(common, Fault::TooLarge);
     }
     const Stopped& stopped = *progress.stopped;

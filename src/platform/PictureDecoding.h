@@ -17,12 +17,15 @@ constexpr int MaximumFileSide = 65'535;
 /// of a progressive JPEG. A progressive photograph of 24 megapixels needs 72 MB beside its file. A GIF's screen is held
 /// to it too, as if it were decoded whole.
 constexpr qint64 MaximumDecodingBytes = 96 << 20;
-/// Cameras and programs write a progressive JPEG in ten scans or so. The decoder goes through all the picture's
-/// coefficients for each scan, for some 4 ms at the bound above.
+/// Cameras and programs write a progressive JPEG in ten scans or so. The decoder goes through every block of the
+/// picture for each scan, though with no data for it: at the bound above, 256 scans take some 0.6 s with Huffman
+/// coding.
 constexpr int MaximumScans = 256;
-/// And it goes through the coefficients that each scan takes up in every block it covers, though with no data for them.
-/// The usual scans take up each of a block's 64 coefficients about three times. This allows 64 times, 4,096 for each
-/// block of the picture: about a second at the bound above.
+/// Arithmetic decoding goes through each block some four times as slowly.
+constexpr int MaximumArithmeticScans = MaximumScans / 4;
+/// And it goes through the coefficients that each scan takes up in every block it covers. The usual scans take up each
+/// of a block's 64 coefficients about three times. This allows 64 times, 4,096 for each block of the picture: at the
+/// bound above, a quarter of a second with Huffman coding and about a second with arithmetic coding.
 constexpr qint64 MaximumScanWork = 4096;
 
 /// From a file that starts with a PNG's signature.

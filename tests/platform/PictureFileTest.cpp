@@ -286,6 +286,9 @@ TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
         {"progressive JPEG of as many scans as may be",
          manyScanJpeg({2000, 2000}, PictureFile::MaximumScans),
          {1600, 1600}},
+        {"arithmetic-coded progressive JPEG of as many scans as may be",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumArithmeticScans, RepeatedScan::First, JpegCoding::Arithmetic),
+         {1600, 1600}},
     };
     for (const auto& [what, content, size] : cases) {
         const auto picture = load(content);
@@ -321,6 +324,10 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"progressive JPEG of 24 megapixels in full colour", claimingJpeg({6000, 4000}, true, 0x11), TooLarge},
         {"progressive JPEG of more scans than any camera writes",
          manyScanJpeg({2000, 2000}, PictureFile::MaximumScans + 1), TooLarge},
+        {"arithmetic-coded progressive JPEG of more scans than any camera writes",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumArithmeticScans + 1, RepeatedScan::First,
+                      JpegCoding::Arithmetic),
+         TooLarge},
         {"progressive JPEG whose scans refine every coefficient again and again",
          manyScanJpeg({2000, 2000}, 100, RepeatedScan::Last), TooLarge},
         {"JPEG wider than its decoder takes", claimingJpeg({65'501, 16}, false), TooLarge},

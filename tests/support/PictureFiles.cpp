@@ -5,9 +5,12 @@
 #include <QtEndian>
 
 #include <gif_lib.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <array>
+#include <cstdio> // jpeglib.h needs FILE.
+#include <cstdlib>
 #include <vector>
 
 namespace lorvane::PictureFiles {
@@ -109,6 +112,35 @@ ColorMapObject* gifColours(const QImage& indexed, bool inverted)
     return GifMakeMapObject(int(colours.size()), colours.data());
 }
 
+/// Progressive, as Qt writes none.
+QByteArray arithmeticJpeg(const QImage& grey)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    uchar* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(grey.width());
+    info.image_height = JDIMENSION(grey.height());
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.arith_code = TRUE;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < grey.height(); ++y) {
+        std::array<JSAMPROW, 1> row{const_cast<uchar*>(grey.constScanLine(y))};
+        jpeg_write_scanlines(&info, row.data(), 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    std::free(bytes);
+    return file;
+}
+
 } // namespace
 
 QByteArray gifOf(const QImage& indexed, const GifLayout& layout)
@@ -150,8 +182,8 @@ QByteArray gifOf(const QImage& indexed, const GifLayout& layout)
 
 QByteArray gifWithDataAfterItsFrame(int extraMiB)
 {
-    // Two colours: codes 0 and 1 are pixels, 2 clears the table and 3 ends the data.
-    constexpr int LeastCodeSize = 1;
+    // Codes 0 to 3 are pixels, 4 clears the table and 5 ends the data; a GIF's codes are never shorter.
+    constexpr int LeastCodeSize = 2;
     constexpr int LargestCode = 4095;
     QByteArray codes;
     quint32 bits = 0;
@@ -164,9 +196,9 @@ QByteArray gifWithDataAfterItsFrame(int extraMiB)
     // Each code is the one that the table takes next, a pixel longer than the one before, until the table is full.
     // Codes grow by a bit once the table holds as many as their size can tell.
     int size = LeastCodeSize + 1;
-    int next = 4;
+    int next = 6;
     const auto grow = [&] { size += next >= 1 << size && size < 12 ? 1 : 0; };
-    put(2, size);
+    put(4, size);
     put(0, size);
     grow();
     while (next <= LargestCode) {
@@ -178,7 +210,7 @@ QByteArray gifWithDataAfterItsFrame(int extraMiB)
     // Twelve bits of ones, code after code.
     codes += QByteArray(qsizetype(extraMiB) << 20, '\xFF');
 
-    QByteArray file = QByteArray::fromHex("474946383961 1000 1000 800000 ff0000 ffffff 2c 0000 0000 1000 1000 00 01");
+    QByteArray file = QByteArray::fromHex("474946383961 1000 1000 800000 ff0000 ffffff 2c 0000 0000 1000 1000 00 02");
     for (qsizetype at = 0; at < codes.size(); at += 255) {
         const QByteArray run = codes.mid(at, 255);
         file += char(run.size()) + run;
@@ -186,12 +218,13 @@ QByteArray gifWithDataAfterItsFrame(int extraMiB)
     return file + QByteArray::fromHex("00 3b");
 }
 
-QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated)
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated, JpegCoding coding)
 {
     QImage grey(16, 16, QImage::Format_Grayscale8);
     grey.fill(128);
-    QByteArray file = written(grey, "jpeg", true);
-    const qsizetype frame = file.indexOf("\xFF\xC2");
+    const bool arithmetic = coding == JpegCoding::Arithmetic;
+    QByteArray file = arithmetic ? arithmeticJpeg(grey) : written(grey, "jpeg", true);
+    const qsizetype frame = file.indexOf(arithmetic ? "\xFF\xCA" : "\xFF\xC2");
     qToBigEndian(quint16(size.height()), file.data() + frame + 5);
     qToBigEndian(quint16(size.width()), file.data() + frame + 7);
     const qsizetype scan = repeated == RepeatedScan::First ? file.indexOf("\xFF\xDA") : file.lastIndexOf("\xFF\xDA");

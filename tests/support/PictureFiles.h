@@ -46,10 +46,12 @@ QByteArray gifOf(const QImage& indexed, const GifLayout& layout = {});
 QByteArray gifWithDataAfterItsFrame(int extraMiB);
 
 enum class RepeatedScan { First, Last };
+enum class JpegCoding { Huffman, Arithmetic };
 
 /// A grey progressive JPEG of `size` in `scans` scans: its first or its last comes again and again, each time but the
 /// last without data. The last refines every coefficient of every block.
-QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated = RepeatedScan::First);
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated = RepeatedScan::First,
+                        JpegCoding coding = JpegCoding::Huffman);
 
 /// A PNG of one pixel whose compressed rows go on in `extraMiB` MiB of compressed zeros, in chunks of 1 MiB. Unended,
 /// the file stops there, the compressed data unfinished.
