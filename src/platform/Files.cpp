@@ -89,8 +89,11 @@ bool writeAll(int descriptor, QByteArrayView content)
 }
 
 /// As read(), and what was read is described in `opened`: zeroed if nothing was.
-ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat& opened)
+ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat& opened,
+                         const std::function<bool()>& stopped = {})
 {
+    // A share answers a read of a few hundred KB at a time, each in as long as it takes.
+    constexpr qsizetype PieceSize = 256 << 10;
     opened = {};
     // Opened without waiting, and then what was opened is checked: whatever stood at the path a moment before may have
     // been swapped for a pipe since.
@@ -102,7 +105,7 @@ ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat
         return {.fault = ReadFault::Unreadable};
     }
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 
     if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
         return {.fault = ReadFault::Unreadable};
@@ -110,9 +113,21 @@ ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat
         return {.fault = ReadFault::TooLarge};
 
     // One byte more than it holds, to see whether it changed while it was read. A read takes room for all it asks.
-    QByteArray content = file.read(opened.st_size + 1);
-    if (file.error() != QFile::NoError || content.size() != opened.st_size)
+    QByteArray content(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < content.size()) {
+        if (stopped && stopped())
+            return {.fault = ReadFault::Unreadable};
+        const qint64 piece = file.read(content.data() + filled, std::min(PieceSize, content.size() - filled));
+        if (piece < 0)
+            return {.fault = ReadFault::Unreadable};
+        if (piece == 0)
+            break;
+        filled += piece;
+    }
+    if (filled != opened.st_size)
         return {.fault = ReadFault::Unreadable};
+    content.truncate(filled);
     return {.content = content};
 }
 
@@ -207,10 +222,10 @@ Placing placeCopy(const QByteArray& copy, const QByteArray& target, const ReadRe
 
 } // namespace
 
-ReadResult read(const QString& path, qint64 maximumSize)
+ReadResult read(const QString& path, qint64 maximumSize, const std::function<bool()>& stopped)
 {
     struct stat opened = {};
-    return readDescribed(QFile::encodeName(path), maximumSize, opened);
+    return readDescribed(QFile::encodeName(path), maximumSize, opened, stopped);
 }
 
 WriteResult write(const QString& path, const QByteArray& content)

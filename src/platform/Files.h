@@ -31,8 +31,9 @@ struct WriteResult
     QString reason; ///< Of a failure, in words for the user.
 };
 
-/// The content of an ordinary file of at most `maximumSize` bytes. Never waits on what stands at the path.
-ReadResult read(const QString& path, qint64 maximumSize);
+/// The content of an ordinary file of at most `maximumSize` bytes. Never waits on what stands at the path. It is read
+/// in pieces, and `stopped` is asked before each: true gives the read up, and it is Unreadable.
+ReadResult read(const QString& path, qint64 maximumSize, const std::function<bool()>& stopped = {});
 
 /// Creates or replaces the file in one step: after a failure or a crash the old file is still whole. The content goes
 /// first into a copy beside the file, under a name that no person would give a file. A device, a pipe or a folder at

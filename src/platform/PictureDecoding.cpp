@@ -2,12 +2,14 @@
 
 #include <QtEndian>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE.
@@ -124,7 +126,7 @@ std::optional<Fault> faultOfSize(QSize size)
 // PNG
 
 /// What a long jump back into the reader says.
-enum PngJump { PngFault = 1, PngRowsIn };
+enum PngJump { PngFault = 1, PngCutShort, PngRowsIn };
 
 struct PngInput
 {
@@ -136,22 +138,25 @@ struct PngInput
     png_uint_32 height = PNG_UINT_32_MAX;
 };
 
-/// Whether the chunk that holds the byte at `at`, if there is one, is whole and matches its check.
+/// Whether the chunk that holds the byte at `at`, if there is one, is whole and matches its check. A chunk is the
+/// length of its data, its type, its data and the check of its type and data.
 bool chunkIsSound(const QByteArray& file, qsizetype at)
 {
     constexpr qsizetype SignatureSize = 8;
-    constexpr qsizetype HeaderSize = 8;
-    constexpr qsizetype FrameSize = HeaderSize + 4;
+    constexpr qsizetype LengthSize = 4;
+    constexpr qsizetype TypeSize = 4;
+    constexpr qsizetype CheckSize = 4;
     for (qsizetype start = SignatureSize; start < file.size();) {
-        if (file.size() - start < HeaderSize)
+        if (file.size() - start < LengthSize + TypeSize)
             return false;
-        const qsizetype end = start + FrameSize + qFromBigEndian<quint32>(file.constData() + start);
+        const qsizetype dataSize = qFromBigEndian<quint32>(file.constData() + start);
+        const qsizetype end = start + LengthSize + TypeSize + dataSize + CheckSize;
         if (at < end) {
             if (end > file.size())
                 return false;
-            const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + start + 4);
-            return crc32(0, checked, uInt(end - start - FrameSize + 4))
-                   == qFromBigEndian<quint32>(file.constData() + end - 4);
+            const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + start + LengthSize);
+            return crc32(0, checked, uInt(TypeSize + dataSize))
+                   == qFromBigEndian<quint32>(file.constData() + end - CheckSize);
         }
         start = end;
     }
@@ -172,7 +177,7 @@ void readPngBytes(png_structp png, png_bytep bytes, std::size_t length)
     if (input.stopped && input.stopped())
         png_error(png, "Stopped.");
     if (qsizetype(length) > input.file.size() - input.at)
-        png_error(png, "The file is cut short.");
+        png_longjmp(png, PngCutShort);
     std::memcpy(bytes, input.file.constData() + input.at, length);
     input.at += qsizetype(length);
 }
@@ -196,18 +201,19 @@ public:
 
     /// libpng reports a fault by a long jump back into this function, so nothing in between may own anything: what
     /// the rows need lives in this object.
-    bool read(const QByteArray& file, QSize target, const Stopped& stopped)
+    std::optional<Fault> read(const QByteArray& file, QSize target, const Stopped& stopped)
     {
         if (!_info)
-            return false;
+            return Fault::Unreadable;
         PngInput input{file, stopped};
         switch (setjmp(png_jmpbuf(_png))) {
         case 0: break;
         case PngRowsIn:
             // libpng had put the last row in place before it asked for more.
             addRow();
-            return true;
-        default: return false;
+            return std::nullopt;
+        case PngCutShort: return Fault::Incomplete;
+        default: return Fault::Unreadable;
         }
         png_set_read_fn(_png, &input, readPngBytes);
         // Text, colour profiles, times and the like are skipped unread; only transparency changes the pixels.
@@ -236,7 +242,7 @@ public:
                 addRow();
             }
         }
-        return true;
+        return std::nullopt;
     }
 
     QImage result() { return _shrinker->result(); }
@@ -340,6 +346,8 @@ struct JpegErrors
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
     Fault fault = Fault::Unreadable;
+    /// The file has ended without its end marker, and the decoder has made one up.
+    bool ended = false;
 };
 
 [[noreturn]] void giveUp(j_common_ptr info, Fault fault)
@@ -355,12 +363,30 @@ struct JpegErrors
     giveUp(info, info->err->msg_code == JERR_IMAGE_TOO_BIG ? Fault::TooLarge : Fault::Unreadable);
 }
 
-/// Warnings, such as those for bytes between segments, are common in files that cameras write. But at the end of a
-/// file that is cut short, the decoder would make up the rest.
+/// Warnings, such as those for bytes between segments, are common in files that cameras write. A file may end without
+/// its end marker, but where it ends inside the picture's data, the decoder would make up the rest. The Huffman decoder
+/// then warns that it found the made-up marker before the data that it needed; the arithmetic decoder takes zeros from
+/// the marker on even in a whole file, so there an ending file is all that tells.
 void onJpegMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        (*info->err->error_exit)(info);
+    auto& errors = *reinterpret_cast<JpegErrors*>(info->err);
+    const int code = info->err->msg_code;
+    if (level < 0 && code == JWRN_JPEG_EOF) {
+        errors.ended = true;
+        if (reinterpret_cast<j_decompress_ptr>(info)->arith_code)
+            giveUp(info, Fault::Incomplete);
+    }
+    if (level < 0 && code == JWRN_HIT_MARKER && errors.ended)
+        giveUp(info, Fault::Incomplete);
+}
+
+/// Whether the scans have brought every coefficient of every component to its last bit, as the scans of a whole
+/// progressive file do.
+bool everyCoefficientIsWhole(const jpeg_decompress_struct& info)
+{
+    return std::ranges::all_of(std::span(info.coef_bits, info.num_components), [](const auto& bits) {
+        return std::ranges::all_of(bits, [](int bit) { return bit == 0; });
+    });
 }
 
 struct JpegProgress
@@ -402,7 +428,8 @@ void onJpegProgress(j_common_ptr common)
     if (info->input_scan_number != progress.scan) {
         progress.scan = info->input_scan_number;
         progress.work += workOf(*info);
-        if (progress.scan > MaximumScans || progress.work > MaximumScanWork * blocksOf(*info))
+        const int maximumScans = info->arith_code ? MaximumArithmeticScans : MaximumScans;
+        if (progress.scan > maximumScans || progress.work > MaximumScanWork * blocksOf(*info))
             giveUp(common, Fault::TooLarge);
     }
     const Stopped& stopped = *progress.stopped;
@@ -463,6 +490,9 @@ public:
                 break;
         }
         jpeg_start_decompress(&_info);
+        // Which has read all the scans of a progressive file. One that ends between them seems whole to the decoder.
+        if (_errors.ended && _info.progressive_mode && !everyCoefficientIsWhole(_info))
+            return Fault::Incomplete;
 
         const QSize output(int(_info.output_width), int(_info.output_height));
         _row.resize(std::size_t(Channels) * output.width());
@@ -498,6 +528,205 @@ private:
     std::optional<int> _turns;
 };
 
+// GIF
+
+struct GifInput
+{
+    const QByteArray& file;
+    const Stopped& stopped;
+    qsizetype at = 0;
+    /// Once the frame's data has begun, where the length of its next run of bytes stands.
+    qsizetype runAt = -1;
+    bool cutShort = false;
+};
+
+/// A file that ends where the frame's next run of bytes would begin seems to end with the empty run that ends the
+/// frame's data: then giflib can tell whether the runs before hold all of the frame's rows.
+int readGifBytes(GifFileType* gif, GifByteType* bytes, int length)
+{
+    auto& input = *static_cast<GifInput*>(gif->UserData);
+    if (input.stopped && input.stopped())
+        return 0;
+    if (length > input.file.size() - input.at) {
+        if (std::exchange(input.cutShort, true) || input.at != input.runAt || length != 1)
+            return 0;
+        bytes[0] = 0;
+        return 1;
+    }
+    std::memcpy(bytes, input.file.constData() + input.at, std::size_t(length));
+    if (input.at == input.runAt)
+        input.runAt += 1 + bytes[0];
+    input.at += length;
+    return length;
+}
+
+/// The first frame, drawn on its screen as it was shown before: where the frame leaves the screen uncovered, or its
+/// pixels are transparent, the screen is transparent if the frame has a transparent colour, and in its background
+/// colour otherwise.
+class GifReader
+{
+public:
+    GifReader(const QByteArray& file, const Stopped& stopped) : _input{file, stopped} {}
+    ~GifReader()
+    {
+        if (_gif)
+            DGifCloseFile(_gif, nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(GifReader)
+
+    Loaded read()
+    {
+        _gif = DGifOpen(&_input, readGifBytes, nullptr);
+        if (!_gif)
+            return fault();
+        GraphicsControlBlock control{.DisposalMode = DISPOSAL_UNSPECIFIED, .TransparentColor = NO_TRANSPARENT_COLOR};
+        if (!readUpToFrame(control))
+            return fault();
+        const GifImageDesc& frame = _gif->Image;
+        _frame = QRect(frame.Left, frame.Top, frame.Width, frame.Height);
+        _screen = QSize(_gif->SWidth, _gif->SHeight);
+        if (_screen.isEmpty())
+            _screen = _frame.size();
+        if (_frame.isEmpty())
+            return Fault::Unreadable;
+        // Pictures used to be read whole, and a frame that was to be taken away again kept a copy of what it covered:
+        // what these took is still the bound.
+        const QSize claimed = _frame.size().expandedTo(_screen);
+        const QRect restored = control.DisposalMode == DISPOSE_PREVIOUS ? _frame : QRect();
+        const QRect covered = restored.intersected(QRect(QPoint(), claimed));
+        const qint64 pixels = qint64(claimed.width()) * claimed.height() + qint64(covered.width()) * covered.height();
+        if (pixels * Channels + _input.file.size() > MaximumDecodingBytes)
+            return Fault::TooLarge;
+
+        makeColours(control.TransparentColor);
+        _indices.resize(std::size_t(frame.Width));
+        _row.resize(std::size_t(Channels) * _screen.width());
+        _shrinker.emplace(_screen, withinMaximumSide(_screen), !frame.Interlace);
+        const bool whole = frame.Interlace ? readInterlaced() : readInOrder();
+        if (!whole)
+            return fault();
+        return Picture(_shrinker->result());
+    }
+
+private:
+    /// Reads the blocks before the first frame and its header; the control block nearest the frame is the frame's.
+    bool readUpToFrame(GraphicsControlBlock& control)
+    {
+        for (GifRecordType record = UNDEFINED_RECORD_TYPE; record != IMAGE_DESC_RECORD_TYPE;) {
+            if (DGifGetRecordType(_gif, &record) != GIF_OK || record == TERMINATE_RECORD_TYPE)
+                return false;
+            if (record == EXTENSION_RECORD_TYPE) {
+                int code = 0;
+                GifByteType* data = nullptr;
+                if (DGifGetExtension(_gif, &code, &data) != GIF_OK)
+                    return false;
+                // One of another length is passed over, as before.
+                if (code == GRAPHICS_EXT_FUNC_CODE && data)
+                    DGifExtensionToGCB(data[0], data + 1, &control);
+                while (data) {
+                    if (DGifGetExtensionNext(_gif, &data) != GIF_OK)
+                        return false;
+                }
+            }
+        }
+        if (DGifGetImageDesc(_gif) != GIF_OK)
+            return false;
+        // Which has read the size of the codes, the first byte of the frame's data.
+        _input.runAt = _input.at;
+        return true;
+    }
+
+    /// RGBA for each index: white beyond the colour table, as before.
+    void makeColours(int transparent)
+    {
+        const ColorMapObject* table = _gif->Image.ColorMap ? _gif->Image.ColorMap : _gif->SColorMap;
+        const int count = table ? table->ColorCount : 0;
+        for (int index = 0; index < int(_colours.size()); ++index) {
+            const GifColorType colour = index < count ? table->Colors[index] : GifColorType{0xFF, 0xFF, 0xFF};
+            _colours[index] = {colour.Red, colour.Green, colour.Blue, 0xFF};
+        }
+        _background = transparent == NO_TRANSPARENT_COLOR ? _colours[_gif->SBackGroundColor] : Rgba{};
+        if (transparent != NO_TRANSPARENT_COLOR)
+            _colours[transparent] = Rgba{};
+    }
+
+    /// The screen's row `y`, with the frame's row in it if `indices` holds one.
+    void addRow(int y, bool withFrame)
+    {
+        auto* pixels = reinterpret_cast<Rgba*>(_row.data());
+        std::fill_n(pixels, _screen.width(), _background);
+        if (withFrame && !_dataEnded) {
+            const int end = std::min(_frame.right() + 1, _screen.width());
+            for (int x = std::max(_frame.left(), 0); x < end; ++x) {
+                const Rgba& colour = _colours[_indices[std::size_t(x - _frame.left())]];
+                if (colour[3] != 0)
+                    pixels[x] = colour;
+            }
+        }
+        _shrinker->add(y, 0, 1, _row.data(), _screen.width());
+    }
+
+    /// False if the file cannot give the next row. A frame whose data ends early leaves the rest of the screen as it
+    /// was, as before.
+    bool readLine()
+    {
+        if (_dataEnded)
+            return true;
+        if (_input.stopped && _input.stopped())
+            return false;
+        if (DGifGetLine(_gif, _indices.data(), int(_indices.size())) == GIF_OK)
+            return true;
+        _dataEnded = _gif->Error == D_GIF_ERR_EOF_TOO_SOON && !_input.cutShort;
+        return _dataEnded;
+    }
+
+    /// Rows beyond the screen are never read, nor what follows the frame's last row.
+    bool readInOrder()
+    {
+        for (int y = 0; y < _screen.height(); ++y) {
+            const bool inFrame = y >= _frame.top() && y <= _frame.bottom();
+            if (inFrame && !readLine())
+                return false;
+            addRow(y, inFrame);
+        }
+        return true;
+    }
+
+    /// Four passes, each of every few rows, and the rows that the frame leaves uncovered.
+    bool readInterlaced()
+    {
+        constexpr std::array<int, 4> FirstRow{0, 4, 2, 1}, RowStep{8, 8, 4, 2};
+        for (int y = 0; y < _screen.height(); ++y) {
+            if (y < _frame.top() || y > _frame.bottom())
+                addRow(y, false);
+        }
+        for (std::size_t pass = 0; pass < FirstRow.size(); ++pass) {
+            for (int row = FirstRow[pass]; row < _frame.height(); row += RowStep[pass]) {
+                if (!readLine())
+                    return false;
+                if (_frame.top() + row < _screen.height())
+                    addRow(_frame.top() + row, true);
+            }
+        }
+        return true;
+    }
+
+    Fault fault() const { return _input.cutShort ? Fault::Incomplete : Fault::Unreadable; }
+
+    using Rgba = std::array<uchar, Channels>;
+
+    GifInput _input;
+    GifFileType* _gif = nullptr;
+    QRect _frame;
+    QSize _screen;
+    std::array<Rgba, 256> _colours{};
+    Rgba _background{};
+    std::vector<GifPixelType> _indices;
+    std::vector<uchar> _row;
+    std::optional<Shrinker> _shrinker;
+    bool _dataEnded = false;
+};
+
 } // namespace
 
 QSize withinMaximumSide(QSize size)
@@ -518,9 +747,14 @@ Loaded fromPng(const QByteArray& file, const Stopped& stopped)
         return *fault;
 
     PngReader reader;
-    if (!reader.read(file, withinMaximumSide(size), stopped))
-        return Fault::Unreadable;
+    if (const auto fault = reader.read(file, withinMaximumSide(size), stopped))
+        return *fault;
     return Picture(reader.result());
+}
+
+Loaded fromGif(const QByteArray& file, const Stopped& stopped)
+{
+    return GifReader(file, stopped).read();
 }
 
 Loaded fromJpeg(const QByteArray& file, const Stopped& stopped)

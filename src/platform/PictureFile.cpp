@@ -4,127 +4,59 @@
 #include "platform/PictureDecoding.h"
 #include "platform/Platform.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPromise>
 #include <QThreadPool>
-#include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <optional>
+#include <thread>
 
 namespace lorvane::PictureFile {
 
 namespace {
 
 constexpr qint64 MaximumFileSize = 64 << 20;
+/// How often a load asks whether it is stopped while its file is read.
+constexpr std::chrono::milliseconds StopInterval(20);
 
-/// How a GIF's blocks lie.
-struct GifLayout
+/// A file on a share that hangs may never answer, and no thread can be woken from its read: so each file is read on a
+/// thread of its own, which a stopped load leaves behind and the program's end does not wait for. That thread gives up
+/// before its next piece, once the share answers.
+Files::ReadResult readUnlessStopped(const QString& path, const Stopped& stopped)
 {
-    /// Its blocks lead to the end marker. What follows that does not matter.
-    bool whole = false;
-    /// Where the first frame lies on the screen, if it is to be taken away again to leave what was under it: Qt then
-    /// keeps a copy of what is under it.
-    QRect restoredFrame;
-};
-
-GifLayout gifLayout(const QByteArray& file)
-{
-    constexpr qsizetype HeaderSize = 13;
-    constexpr qsizetype FrameHeaderSize = 10;
-    constexpr quint8 ControlLabel = 0xF9;
-    constexpr int RestoreToPrevious = 3;
-    const auto byteAt = [&](qsizetype at) { return at < file.size() ? quint8(file[at]) : 0; };
-    const auto numberAt = [&](qsizetype at) { return byteAt(at) | byteAt(at + 1) << 8; };
-    const auto paletteSize = [&](qsizetype flagsAt) { return byteAt(flagsAt) & 0x80 ? 6 << (byteAt(flagsAt) & 7) : 0; };
-
-    GifLayout layout;
-    int disposal = 0;
-    bool framesSeen = false;
-    qsizetype at = HeaderSize + paletteSize(10);
-    while (byteAt(at) == ',' || byteAt(at) == '!') {
-        // A frame or an extension. Either goes on with counted runs of bytes, up to an empty one.
-        if (byteAt(at) == '!' && byteAt(at + 1) == ControlLabel && !framesSeen)
-            disposal = byteAt(at + 3) >> 2 & 7;
-        if (byteAt(at) == ',' && !std::exchange(framesSeen, true) && disposal == RestoreToPrevious)
-            layout.restoredFrame = QRect(numberAt(at + 1), numberAt(at + 3), numberAt(at + 5), numberAt(at + 7));
-        at += byteAt(at) == ',' ? FrameHeaderSize + paletteSize(at + FrameHeaderSize - 1) + 1 : 2;
-        while (byteAt(at) != 0)
-            at += 1 + byteAt(at);
-        ++at;
-    }
-    layout.whole = byteAt(at) == ';';
-    return layout;
-}
-
-/// Qt reports the size of the first frame, but decodes into the logical screen, whose size opens the file.
-QSize gifScreenSize(const QByteArray& file)
-{
-    return file.size() < 10
-               ? QSize()
-               : QSize(qFromLittleEndian<quint16>(file.data() + 6), qFromLittleEndian<quint16>(file.data() + 8));
-}
-
-/// Qt's reader takes its file a few KB at a time, and ends where the file seems to.
-class StoppableBuffer final : public QBuffer
-{
-public:
-    StoppableBuffer(QByteArray* bytes, const Stopped& stopped) : QBuffer(bytes), _stopped(stopped) {}
-
-protected:
-    qint64 readData(char* data, qint64 size) override
+    struct Reading
     {
-        return _stopped && _stopped() ? -1 : QBuffer::readData(data, size);
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<Files::ReadResult> result;
+        std::atomic<bool> abandoned = false;
+    };
+    auto reading = std::make_shared<Reading>();
+    std::thread([reading, path] {
+        Files::ReadResult result = Files::read(path, MaximumFileSize, [&] { return reading->abandoned.load(); });
+        const std::lock_guard lock(reading->mutex);
+        reading->result = std::move(result);
+        reading->done.notify_one();
+    }).detach();
+    std::unique_lock lock(reading->mutex);
+    while (!reading->done.wait_for(lock, StopInterval, [&] { return reading->result.has_value(); })) {
+        if (stopped && stopped()) {
+            reading->abandoned = true;
+            return {.fault = Files::ReadFault::Unreadable};
+        }
     }
-
-private:
-    const Stopped& _stopped;
-};
-
-/// Qt decodes the first frame into a whole screen, so the screen and the copy of what a frame covers decide whether it
-/// fits.
-Loaded fromGif(QByteArray& file, const Stopped& stopped)
-{
-    const GifLayout layout = gifLayout(file);
-    if (!layout.whole)
-        return Fault::Unreadable;
-    StoppableBuffer buffer(&file, stopped);
-    QImageReader reader(&buffer, "gif");
-    const QSize claimed = reader.size().expandedTo(gifScreenSize(file));
-    if (claimed.isEmpty())
-        return Fault::Unreadable;
-    const QRect covered = layout.restoredFrame.intersected(QRect(QPoint(), claimed));
-    const qint64 pixels = qint64(claimed.width()) * claimed.height() + qint64(covered.width()) * covered.height();
-    if (pixels * 4 + file.size() > MaximumDecodingBytes)
-        return Fault::TooLarge;
-    QImage image = reader.read();
-    // Scaling the screen takes a good part of a tenth of a second.
-    if (image.isNull() || (stopped && stopped()))
-        return Fault::Unreadable;
-    // Smooth scaling works on premultiplied pixels. Converted in place, they need no second copy at full size; but not
-    // while the reader shares them for its next frame.
-    reader.setDevice(nullptr);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return Picture(image.scaled(withinMaximumSide(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32));
+    return std::move(*reading->result);
 }
 
-/// Every load starts at once, beside those for other contexts, so each has a thread of its own; threads are kept a
-/// while for the next. Its end, at the program's, waits for loads that their contexts' end has stopped.
-class Loads final : public QThreadPool
+Loaded decoded(const Files::ReadResult& read, const Stopped& stopped)
 {
-public:
-    Loads() { setMaxThreadCount(std::numeric_limits<int>::max()); }
-};
-
-} // namespace
-
-Loaded load(const QString& path, const Stopped& stopped)
-{
-    auto [file, fault] = Files::read(path, MaximumFileSize);
-    if (fault == Files::ReadFault::TooLarge)
+    const QByteArray& file = read.content;
+    if (read.fault == Files::ReadFault::TooLarge)
         return Fault::TooLarge;
     if (file.startsWith("\x89PNG\r\n\x1a\n"))
         return fromPng(file, stopped);
@@ -133,6 +65,32 @@ Loaded load(const QString& path, const Stopped& stopped)
     if (file.startsWith("GIF8"))
         return fromGif(file, stopped);
     return Fault::Unreadable;
+}
+
+/// Every load starts at once, beside those for other contexts, so each has a thread of its own; threads are kept a
+/// while for the next. Its end, at the program's, waits for the loads that their contexts' end has stopped, which
+/// leave their reads behind.
+class Loads final : public QThreadPool
+{
+public:
+    Loads() { setMaxThreadCount(std::numeric_limits<int>::max()); }
+};
+
+const char* wordsFor(Fault fault)
+{
+    switch (fault) {
+    case Fault::Unreadable: return "\"%1\" could not be read as a picture.";
+    case Fault::Incomplete: return "\"%1\" is incomplete, and could not be read as a picture.";
+    case Fault::TooLarge: return "\"%1\" is too large a picture to be added.";
+    }
+    return "";
+}
+
+} // namespace
+
+Loaded load(const QString& path, const Stopped& stopped)
+{
+    return decoded(readUnlessStopped(path, stopped), stopped);
 }
 
 Loading::Loading(QObject* context, const QString& path, std::function<void(const Loaded&)> loaded) : QObject(context)
@@ -144,17 +102,19 @@ Loading::Loading(QObject* context, const QString& path, std::function<void(const
         if (!_watcher.isCanceled() && _watcher.future().resultCount() > 0)
             loaded(_watcher.result());
     });
-    // A load for the context begins once the one before, which the pick of this file has stopped, has ended, so that
-    // their memory never adds up.
+    // A load for the context decodes once the one before, which the pick of this file has stopped, has ended, so that
+    // their decoders' memory never adds up. Its read waits for nothing.
     const auto earlier = context->findChildren<Loading*>(QString(), Qt::FindDirectChildrenOnly);
     const auto other = std::ranges::find_if(earlier, [this](const Loading* loading) { return loading != this; });
     _turn = other != earlier.end() ? (*other)->_turn : std::make_shared<std::mutex>();
     static Loads loads;
     loads.start([promise, path, turn = _turn] {
-        const std::lock_guard inTurn(*turn);
         promise->start();
+        const Stopped stopped = [&] { return promise->isCanceled(); };
+        const Files::ReadResult file = readUnlessStopped(path, stopped);
+        const std::lock_guard inTurn(*turn);
         if (!promise->isCanceled())
-            promise->addResult(load(path, [&] { return promise->isCanceled(); }));
+            promise->addResult(decoded(file, stopped));
         promise->finish();
     });
 }
@@ -186,10 +146,7 @@ void pick(QObject* context, std::function<void(const Picture&)> picked)
                 picked(*picture);
                 return;
             }
-            Platform::current().showMessage("Picture not added",
-                                            std::get<Fault>(loaded) == Fault::TooLarge
-                                                ? QString("\"%1\" is too large a picture to be added.").arg(name)
-                                                : QString("\"%1\" could not be read as a picture.").arg(name));
+            Platform::current().showMessage("Picture not added", QString(wordsFor(std::get<Fault>(loaded))).arg(name));
         });
     };
     Platform::current().withStoragePermission(context, [context, onAnswer = std::move(onAnswer)] {

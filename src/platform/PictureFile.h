@@ -17,7 +17,8 @@ namespace lorvane::PictureFile {
 constexpr int MaximumSide = 1600;
 
 enum class Fault {
-    Unreadable, ///< Something else than a JPEG, GIF or PNG file, or one that is cut short.
+    Unreadable, ///< Something else than a JPEG, GIF or PNG file, or a damaged one.
+    Incomplete, ///< Cut short before the end of its picture.
     TooLarge,   ///< More pixels or bytes than any camera or scanner makes, or more than a decoder can hold.
 };
 using Loaded = std::variant<Picture, Fault>;

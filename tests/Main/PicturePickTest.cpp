@@ -3,6 +3,7 @@
 #include "harness/driver/Driver.h"
 #include "harness/driver/Steps.h"
 #include "platform/PictureFile.h"
+#include "support/HungShare.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
@@ -74,8 +75,10 @@ protected:
     {
         const QString path = platform.scratchPath(QString("picture%1").arg(++_files));
         putFile(path, content);
-        return tap(button) && platform.answerDialog(path);
+        return startPickOf(button, path);
     }
+
+    bool startPickOf(const QString& button, const QString& path) { return tap(button) && platform.answerDialog(path); }
 
     bool tap(const QString& button)
     {
@@ -135,6 +138,18 @@ TEST_F(PicturesPickedAtOnce, ANewPickAClearOrBackEndsTheLoadBeforeWhereverItIs)
         }
     }
     EXPECT_THAT(platform.messages, testing::IsEmpty());
+}
+
+TEST_F(PicturesPickedAtOnce, AFileWhoseReadHangsHoldsUpNoPickAfterIt)
+{
+    HungShare share(written(QImage(30, 20, QImage::Format_RGB32), "png"));
+    if (!share.isMounted())
+        GTEST_SKIP() << "No share can be mounted here.";
+    ASSERT_TRUE(startPickOf("signImagePick", share.filePath()));
+    ASSERT_TRUE(eventually([&] { return share.isBeingRead(); }));
+    ASSERT_TRUE(startPickOf("signImagePick", smallFile));
+    EXPECT_TRUE(eventually([&] { return shown("signImage").isValid(); }));
+    share.letGo();
 }
 
 TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)

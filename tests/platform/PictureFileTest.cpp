@@ -1,5 +1,6 @@
 #include "harness/ScriptedPlatform.h"
 #include "platform/PictureDecoding.h"
+#include "support/HungShare.h"
 #include "support/PictureFiles.h"
 #include "support/Testing.h"
 
@@ -132,6 +133,7 @@ TEST_F(PictureFiles, OnlyLargePicturesChangeTheirSize)
 TEST_F(PictureFiles, EveryKindOfFileGivesThePixelsThatQtReadsInIt)
 {
     const QImage image = colourful({29, 13});
+    const QImage indexed = image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
     const std::vector<std::tuple<const char*, QByteArray, int>> cases{
         {"RGBA PNG", written(image, "png"), 1},
         {"RGB PNG", written(image.convertToFormat(QImage::Format_RGB32), "png"), 0},
@@ -144,6 +146,16 @@ TEST_F(PictureFiles, EveryKindOfFileGivesThePixelsThatQtReadsInIt)
         {"JPEG", written(image, "jpeg"), 2},
         {"progressive JPEG", written(image, "jpeg", true), 2},
         {"grey JPEG", written(image.convertToFormat(QImage::Format_Grayscale8), "jpeg"), 2},
+        {"GIF", gifOf(indexed), 0},
+        {"interlaced GIF", gifOf(indexed, {.interlaced = true}), 0},
+        {"GIF with a colour table of its frame's own", gifOf(indexed, {.ownColours = true}), 0},
+        {"GIF with a transparent colour", gifOf(indexed, {.transparent = 7}), 0},
+        {"GIF of a frame within a larger screen",
+         gifOf(indexed, {.screen = {40, 30}, .frameAt = {5, 9}, .background = 3}), 0},
+        {"transparent GIF of a frame within a larger screen",
+         gifOf(indexed, {.screen = {40, 30}, .frameAt = {5, 9}, .interlaced = true, .transparent = 0}), 0},
+        {"GIF of a frame that goes beyond its screen", gifOf(indexed, {.screen = {20, 10}, .frameAt = {3, 2}}), 0},
+        {"GIF of two frames", gifOf(indexed, {.secondFrame = true}), 0},
     };
     for (const auto& [what, content, tolerance] : cases) {
         const QImage loaded = load(content).value_or(Picture(QImage())).bitmap();
@@ -201,6 +213,41 @@ TEST_F(PictureFiles, APngEndsAtItsLastRowWhateverCompressedDataFollows)
     EXPECT_EQ(picture ? picture->bitmap().pixel(0, 0) : 0, qRgb(0x20, 0x40, 0x60));
 }
 
+TEST_F(PictureFiles, AGifEndsAtTheLastRowOfItsFrameWhateverCompressedDataFollows)
+{
+    // Walked to its end, the data would take minutes.
+    putFile(path, gifWithDataAfterItsFrame(16));
+    auto loaded = std::make_shared<PictureFile::Loaded>(PictureFile::Fault::Unreadable);
+    ASSERT_TRUE(finishesSoon([loaded, path = path] { *loaded = PictureFile::load(path); }));
+    const auto* picture = std::get_if<Picture>(loaded.get());
+    EXPECT_EQ(picture ? picture->bitmap().size() : QSize(), QSize(16, 16));
+    EXPECT_EQ(picture ? picture->bitmap().pixel(15, 15) : 0, qRgb(0xFF, 0, 0));
+}
+
+TEST_F(PictureFiles, AFileThatLacksOnlyWhatFollowsItsPictureIsTaken)
+{
+    const QImage image = colourful({29, 13}).convertToFormat(QImage::Format_RGB32);
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+    const QByteArray jpeg = written(image, "jpeg");
+    const QByteArray progressive = written(image, "jpeg", true);
+    const QByteArray gif = gifOf(indexed);
+    const QByteArray interlaced = gifOf(indexed, {.interlaced = true});
+    // A JPEG's end marker is two bytes. A GIF ends in a byte of its own, after the empty run of bytes that ends the
+    // frame's data.
+    const std::vector<std::tuple<const char*, QByteArray, QByteArray>> cases{
+        {"JPEG without its end marker", jpeg, jpeg.chopped(2)},
+        {"progressive JPEG without its end marker", progressive, progressive.chopped(2)},
+        {"GIF without its end", gif, gif.chopped(1)},
+        {"GIF without the end of its data", gif, gif.chopped(2)},
+        {"interlaced GIF without its end", interlaced, interlaced.chopped(1)},
+    };
+    for (const auto& [what, whole, cut] : cases) {
+        const QImage expected = load(whole).value_or(Picture(QImage())).bitmap();
+        ASSERT_FALSE(expected.isNull()) << what;
+        EXPECT_EQ(load(cut).value_or(Picture(QImage())).bitmap(), expected) << what;
+    }
+}
+
 TEST_F(PictureFiles, AJpegIsAsLargeAsItsDecoderReadsIt)
 {
     const std::optional<Picture> small = load(withFalseFrame(written(colourful({8, 8}), "jpeg"), {1600, 1600}));
@@ -239,6 +286,9 @@ TEST_F(PictureFiles, ScansOfEveryKindAreTakenUpToTheLimitAndScaledDown)
         {"progressive JPEG of as many scans as may be",
          manyScanJpeg({2000, 2000}, PictureFile::MaximumScans),
          {1600, 1600}},
+        {"arithmetic-coded progressive JPEG of as many scans as may be",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumArithmeticScans, RepeatedScan::First, JpegCoding::Arithmetic),
+         {1600, 1600}},
     };
     for (const auto& [what, content, size] : cases) {
         const auto picture = load(content);
@@ -255,10 +305,14 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"empty", {}, Unreadable},
         {"text", "my signature", Unreadable},
         {"another format", pictureFile({16, 16}, "bmp"), Unreadable},
-        {"short JPEG", photograph({400, 300}).chopped(200), Unreadable},
-        {"short PNG", pictureFile({400, 300}, "png").chopped(200), Unreadable},
+        {"short JPEG", photograph({400, 300}).chopped(200), Incomplete},
+        {"short progressive JPEG", written(colourful({400, 300}), "jpeg", true).chopped(200), Incomplete},
+        {"JPEG cut short in its last few bytes of data", pictureFile({400, 300}, "jpeg").chopped(3), Incomplete},
+        {"short PNG", pictureFile({400, 300}, "png").chopped(200), Incomplete},
         {"damaged PNG", damagedPng, Unreadable},
-        {"short GIF", gifFile().chopped(3), Unreadable},
+        {"short GIF", gifFile().chopped(3), Incomplete},
+        {"GIF cut short between its runs of data",
+         gifOf(colourful({300, 200}).convertToFormat(QImage::Format_Indexed8)).first(400), Incomplete},
         {"enormous JPEG", claimingJpeg({30'000, 30'000}, false), TooLarge},
         {"enormous PNG", blankPng({11'000, 10'001}, PngRows::None), TooLarge},
         {"PNG wider than any JPEG", blankPng({70'000, 10}, PngRows::None), TooLarge},
@@ -270,6 +324,10 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"progressive JPEG of 24 megapixels in full colour", claimingJpeg({6000, 4000}, true, 0x11), TooLarge},
         {"progressive JPEG of more scans than any camera writes",
          manyScanJpeg({2000, 2000}, PictureFile::MaximumScans + 1), TooLarge},
+        {"arithmetic-coded progressive JPEG of more scans than any camera writes",
+         manyScanJpeg({2000, 2000}, PictureFile::MaximumArithmeticScans + 1, RepeatedScan::First,
+                      JpegCoding::Arithmetic),
+         TooLarge},
         {"progressive JPEG whose scans refine every coefficient again and again",
          manyScanJpeg({2000, 2000}, 100, RepeatedScan::Last), TooLarge},
         {"JPEG wider than its decoder takes", claimingJpeg({65'501, 16}, false), TooLarge},
@@ -282,6 +340,20 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         EXPECT_TRUE(std::holds_alternative<PictureFile::Fault>(loaded) && std::get<PictureFile::Fault>(loaded) == fault)
             << what;
     }
+}
+
+TEST(PictureLoads, AStoppedLoadEndsThoughItsFileIsStillBeingRead)
+{
+    HungShare share(written(colourful({64, 64}), "jpeg"));
+    if (!share.isMounted())
+        GTEST_SKIP() << "No share can be mounted here.";
+    QObject context;
+    new PictureFile::Loading(&context, share.filePath(), [](const PictureFile::Loaded&) {});
+    ASSERT_TRUE(eventually([&] { return share.isBeingRead(); }));
+    PictureFile::stopPicking(&context);
+    // And so the program's end, which waits for the loads that its windows' end stops, waits for no read.
+    EXPECT_TRUE(eventually([&] { return !context.findChild<PictureFile::Loading*>(); }));
+    share.letGo();
 }
 
 } // namespace

@@ -4,7 +4,14 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <gif_lib.h>
+#include <jpeglib.h>
 #include <zlib.h>
+
+#include <array>
+#include <cstdio> // jpeglib.h needs FILE.
+#include <cstdlib>
+#include <vector>
 
 namespace lorvane::PictureFiles {
 
@@ -86,12 +93,138 @@ QByteArray gifFile(QSize screen, bool restoring)
     return file;
 }
 
-QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated)
+namespace {
+
+int writeGifBytes(GifFileType* gif, const GifByteType* bytes, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
+    return length;
+}
+
+/// Every table of a GIF holds a power of two of colours.
+ColorMapObject* gifColours(const QImage& indexed, bool inverted)
+{
+    std::array<GifColorType, 256> colours{};
+    for (int index = 0; index < indexed.colorCount(); ++index) {
+        const QRgb colour = indexed.color(index) ^ (inverted ? 0xFFFFFF : 0);
+        colours[index] = {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))};
+    }
+    return GifMakeMapObject(int(colours.size()), colours.data());
+}
+
+/// Progressive, as Qt writes none.
+QByteArray arithmeticJpeg(const QImage& grey)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    uchar* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(grey.width());
+    info.image_height = JDIMENSION(grey.height());
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.arith_code = TRUE;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < grey.height(); ++y) {
+        std::array<JSAMPROW, 1> row{const_cast<uchar*>(grey.constScanLine(y))};
+        jpeg_write_scanlines(&info, row.data(), 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    std::free(bytes);
+    return file;
+}
+
+} // namespace
+
+QByteArray gifOf(const QImage& indexed, const GifLayout& layout)
+{
+    QByteArray file;
+    GifFileType* gif = EGifOpen(&file, writeGifBytes, nullptr);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* colours = gifColours(indexed, false);
+    const QSize screen = layout.screen.isEmpty() ? indexed.size() : layout.screen;
+    EGifPutScreenDesc(gif, screen.width(), screen.height(), 8, layout.background,
+                      layout.ownColours ? nullptr : colours);
+    const int frames = layout.secondFrame ? 2 : 1;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (layout.transparent >= 0) {
+            const GraphicsControlBlock control{DISPOSE_DO_NOT, false, 0, layout.transparent};
+            std::array<GifByteType, 4> extension{};
+            EGifGCBToExtension(&control, extension.data());
+            EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(extension.size()), extension.data());
+        }
+        // The second frame's colours are the first's inverted.
+        ColorMapObject* own = layout.ownColours || frame > 0 ? gifColours(indexed, frame > 0) : nullptr;
+        EGifPutImageDesc(gif, layout.frameAt.x(), layout.frameAt.y(), indexed.width(), indexed.height(),
+                         layout.interlaced, own);
+        std::vector<int> rows;
+        for (auto [first, step] : layout.interlaced ? std::vector<std::pair<int, int>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                                                    : std::vector<std::pair<int, int>>{{0, 1}})
+            for (int y = first; y < indexed.height(); y += step)
+                rows.push_back(y);
+        for (const int y : rows) {
+            std::vector<GifPixelType> row(indexed.constScanLine(y), indexed.constScanLine(y) + indexed.width());
+            EGifPutLine(gif, row.data(), int(row.size()));
+        }
+        GifFreeMapObject(own);
+    }
+    EGifCloseFile(gif, nullptr);
+    GifFreeMapObject(colours);
+    return layout.trailer ? file : file.chopped(1);
+}
+
+QByteArray gifWithDataAfterItsFrame(int extraMiB)
+{
+    // Codes 0 to 3 are pixels, 4 clears the table and 5 ends the data; a GIF's codes are never shorter.
+    constexpr int LeastCodeSize = 2;
+    constexpr int LargestCode = 4095;
+    QByteArray codes;
+    quint32 bits = 0;
+    int bitCount = 0;
+    const auto put = [&](int code, int size) {
+        bits |= quint32(code) << bitCount;
+        for (bitCount += size; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    // Each code is the one that the table takes next, a pixel longer than the one before, until the table is full.
+    // Codes grow by a bit once the table holds as many as their size can tell.
+    int size = LeastCodeSize + 1;
+    int next = 6;
+    const auto grow = [&] { size += next >= 1 << size && size < 12 ? 1 : 0; };
+    put(4, size);
+    put(0, size);
+    grow();
+    while (next <= LargestCode) {
+        put(next++, size);
+        grow();
+    }
+    while (bitCount != 0)
+        put(LargestCode, size);
+    // Twelve bits of ones, code after code.
+    codes += QByteArray(qsizetype(extraMiB) << 20, '\xFF');
+
+    QByteArray file = QByteArray::fromHex("474946383961 1000 1000 800000 ff0000 ffffff 2c 0000 0000 1000 1000 00 02");
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray run = codes.mid(at, 255);
+        file += char(run.size()) + run;
+    }
+    return file + QByteArray::fromHex("00 3b");
+}
+
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated, JpegCoding coding)
 {
     QImage grey(16, 16, QImage::Format_Grayscale8);
     grey.fill(128);
-    QByteArray file = written(grey, "jpeg", true);
-    const qsizetype frame = file.indexOf("\xFF\xC2");
+    const bool arithmetic = coding == JpegCoding::Arithmetic;
+    QByteArray file = arithmetic ? arithmeticJpeg(grey) : written(grey, "jpeg", true);
+    const qsizetype frame = file.indexOf(arithmetic ? "\xFF\xCA" : "\xFF\xC2");
     qToBigEndian(quint16(size.height()), file.data() + frame + 5);
     qToBigEndian(quint16(size.width()), file.data() + frame + 7);
     const qsizetype scan = repeated == RepeatedScan::First ? file.indexOf("\xFF\xDA") : file.lastIndexOf("\xFF\xDA");

@@ -25,11 +25,33 @@ QByteArray claimingJpeg(QSize size, bool progressive, quint8 lumaSampling = 0x22
 /// was under it to be put back after it.
 QByteArray gifFile(QSize screen = {2, 2}, bool restoring = false);
 
+/// How a GIF lays out a picture of at most 256 colours.
+struct GifLayout
+{
+    QSize screen;   ///< Empty: the picture's size.
+    QPoint frameAt; ///< Where the picture lies on the screen.
+    bool interlaced = false;
+    bool ownColours = false;  ///< The frame's colour table in place of the screen's.
+    int transparent = -1;     ///< Of the colours, the transparent one, if any.
+    int background = 0;       ///< Of the colours, the screen's background.
+    bool secondFrame = false; ///< Another picture follows, in other colours.
+    bool trailer = true;      ///< The byte that ends the file.
+};
+
+/// As giflib writes it.
+QByteArray gifOf(const QImage& indexed, const GifLayout& layout = {});
+
+/// A GIF of one frame, 16 × 16, whose compressed data goes on in `extraMiB` MiB of the same code: that of the longest
+/// run of pixels in the decoder's table, some 4,000.
+QByteArray gifWithDataAfterItsFrame(int extraMiB);
+
 enum class RepeatedScan { First, Last };
+enum class JpegCoding { Huffman, Arithmetic };
 
 /// A grey progressive JPEG of `size` in `scans` scans: its first or its last comes again and again, each time but the
 /// last without data. The last refines every coefficient of every block.
-QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated = RepeatedScan::First);
+QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated = RepeatedScan::First,
+                        JpegCoding coding = JpegCoding::Huffman);
 
 /// A PNG of one pixel whose compressed rows go on in `extraMiB` MiB of compressed zeros, in chunks of 1 MiB. Unended,
 /// the file stops there, the compressed data unfinished.
