@@ -204,20 +204,22 @@ Placing placeCopy(const QByteArray& copy, const QByteArray& target, const ReadRe
         }
         if (errno != EINVAL)
             return failed();
-        // Some file systems cannot swap: there the check comes first.
+        // Some file systems cannot swap: there the check comes first, and a change made between it and the rename, by
+        // an instance stopped just there, gives way.
         if (::stat(target.constData(), &replaced) != 0 || !isSameFile(replaced, read)) {
             ::unlink(copy.constData());
             return Placing::Overtaken;
         }
         return ::rename(copy.constData(), target.constData()) == 0 ? Placing::Done : failed();
     }
-    const bool isTheOneRead = ::lstat(copy.constData(), &replaced) == 0 && isSameFile(replaced, read);
-    // Another change came between: its file goes back. Were a third to replace this one's in the moment before, it
-    // would give way, which takes a stop of this instance between its two swaps.
-    if (!isTheOneRead)
-        renameat2(AT_FDCWD, copy.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
-    ::unlink(copy.constData());
-    return isTheOneRead ? Placing::Done : Placing::Overtaken;
+    if (::lstat(copy.constData(), &replaced) == 0 && isSameFile(replaced, read)) {
+        ::unlink(copy.constData());
+        return Placing::Done;
+    }
+    // Another change came between: its file goes back over this one's. Until then the file held this change made on
+    // what was read before, and a change made of that meanwhile gives way: that takes a stop of this instance right
+    // here, between its two renames. Should it not go back, the change fails and leaves it at the copy's name.
+    return ::rename(copy.constData(), target.constData()) == 0 ? Placing::Overtaken : Placing::Failed;
 }
 
 } // namespace

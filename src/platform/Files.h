@@ -45,7 +45,8 @@ using Change = std::function<std::optional<QByteArray>(const ReadResult& stored)
 
 /// As write(), with what the change gives for the file as read. Should the file be replaced between that read and the
 /// change's own replacement, by another instance perhaps, what replaced it is put back and the change is made again on
-/// it: a change never undoes another, and waits for none. Fails if the file is replaced at every attempt.
+/// it. So a change waits for none, and undoes another only if that one lands while this instance is stopped between the
+/// two renames that put its copy in place. Fails if the file is replaced at every attempt.
 [[nodiscard]] WriteResult change(const QString& path, qint64 maximumSize, const Change& change);
 
 /// The folder where a write of the path leaves its copy: the path's own, or that of the file a link there leads to.

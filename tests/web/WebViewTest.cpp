@@ -185,21 +185,36 @@ TEST_F(WebViewTest, DownloadIsNotAccepted)
     EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadRequested);
 }
 
-TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheEnvironmentSays)
+/// What the engine's first view, which starts it, leaves in the key log that the environment names as it starts.
+qint64 keyLogAfterTheEngineStartsWith(const char* variable, const QString& value)
 {
     const QTemporaryDir folder;
     const QString keyLog = folder.filePath("keys");
-    const ScopedSetting named("SSLKEYLOGFILE", keyLog);
+    const ScopedSetting named(variable, QString(value).replace("KEYLOG", keyLog));
     const StandInServer site(standInPage(), StandInServer::Security::Tls);
     WebView view(QUrl(site.origin() + "/"), pageCallMarker("Windows"));
     view.show();
     const auto* engineView = view.findChild<QWebEngineView*>();
-    ASSERT_TRUE(engineView);
+    if (!engineView) {
+        ADD_FAILURE() << "No engine's view";
+        return -1;
+    }
     const QSignalSpy loaded(engineView->page(), &QWebEnginePage::loadFinished);
-
     // The handshake is over, whether or not the engine trusts the stand-in's certificate.
-    ASSERT_TRUE(eventually([&] { return !loaded.isEmpty(); }));
-    EXPECT_EQ(QFileInfo(keyLog).size(), 0);
+    EXPECT_TRUE(eventually([&] { return !loaded.isEmpty(); }));
+    return QFileInfo(keyLog).size();
+}
+
+// The engine starts once a process, so each way to name a key log has a test of its own.
+TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheEnvironmentSays)
+{
+    EXPECT_EQ(keyLogAfterTheEngineStartsWith("SSLKEYLOGFILE", "KEYLOG"), 0);
+}
+
+TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheFlagsInTheEnvironmentSay)
+{
+    const QString flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
+    EXPECT_EQ(keyLogAfterTheEngineStartsWith("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --ssl-key-log-file=KEYLOG"), 0);
 }
 
 } // namespace

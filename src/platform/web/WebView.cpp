@@ -38,6 +38,7 @@ namespace lorvane {
 namespace {
 
 constexpr auto GlIntegration = "QT_XCB_GL_INTEGRATION";
+constexpr auto ChromiumFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
 /// Time enough to paint the screen that follows a view.
 constexpr auto LetGoAfter = std::chrono::milliseconds(100);
 /// Time enough for the engine's own tasks to free what a page it let go of held.
@@ -141,6 +142,9 @@ void startEngine()
     // can be read. It goes for good, before what the engine is told is kept for the programs opened later.
     qunsetenv("SSLKEYLOGFILE");
     const KeptEnvironment kept;
+    // Nor is the engine told so by the flags that it takes from the environment.
+    static const QRegularExpression keyLogFlag(R"((^|\s)--?ssl-key-log-file(=("[^"]*"|\S*))?(?=\s|$))");
+    qputenv(ChromiumFlags, qEnvironmentVariable(ChromiumFlags).remove(keyLogFlag).toLocal8Bit());
 #ifdef Q_OS_LINUX
     // The sandbox cannot be entered by root, and the engine would end the whole program over it.
     if (geteuid() == 0)
