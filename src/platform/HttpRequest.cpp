@@ -117,7 +117,10 @@ int exchangeIndex()
 
 bool curlIsReady()
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    // The connections are set up as OpenSSL's: a libcurl that has other TLS libraries too takes that one, whatever
+    // CURL_SSL_BACKEND says.
+    static const bool ready = curl_global_sslset(CURLSSLBACKEND_OPENSSL, nullptr, nullptr) == CURLSSLSET_OK
+                              && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
 

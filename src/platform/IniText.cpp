@@ -82,7 +82,8 @@ enum class LineKind {
 LineKind kindOf(QByteArrayView file, const Line& line)
 {
     const QByteArrayView content = file.sliced(line.start, line.contentEnd - line.start).trimmed();
-    if (!content.startsWith('[') || line.equals >= 0)
+    // Whatever follows, "=" too.
+    if (!content.startsWith('['))
         return LineKind::Other;
     // As written, before any escape is undone: "[%47eneral]" is a section of another name.
     const qsizetype close = content.indexOf(']');

@@ -218,6 +218,8 @@ TEST_F(Preferences, HandEditedFilesNameWhatEarlierVersionsReadInThem)
              "company%U004Eame=Long\n"_ba,
              "companyName=First\ncompany%55Name=Other\ncompany%4=Broken\n"_ba,
              "[%47eneral]\ncompanyName=Escaped section\n"_ba,
+             "companyName=Real\n[a=b]\ncompanyName=Other\n"_ba,
+             "[a=b]\ncompanyName=In a section\n"_ba,
          }) {
         SCOPED_TRACE(content.toStdString());
         putFile(path, content);
