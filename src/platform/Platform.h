@@ -42,7 +42,7 @@ public:
     /// `filter` is in Qt's form, such as "Images (*.jpg *.png)".
     virtual void askFileToOpen(QObject* context, const QString& title, const QString& filter, FileAnswer answer) = 0;
     virtual void askFileToSave(QObject* context, const QString& proposedPath, FileAnswer answer) = 0;
-    /// Shows plain text until the user dismisses it. Returns at once.
+    /// Shows plain text until the user dismisses it. Returns at once, unless the platform is ending.
     virtual void showMessage(const QString& title, const QString& text) = 0;
     /// Hands a file or a web page to its default application.
     virtual void openExternally(const QUrl& address) = 0;

@@ -5,12 +5,15 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/widgets/DesktopPlatform.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 #include <future>
@@ -35,6 +38,13 @@ void writeSlowly(const QString& fileName)
 QByteArray storedBytes()
 {
     return Amf3::encode(Stored).value();
+}
+
+/// A change that cannot be kept while a FullDisk lives.
+void changeThatFails()
+{
+    Store::changeInTurn(
+        "record.txt", [](const Amf3::Value&) { return std::optional(Stored); }, "The record");
 }
 
 TEST(StorageFolder, AWriteStillQueuedWhenTheRealPlatformEndsIsStoredInItsFolder)
@@ -83,6 +93,52 @@ TEST(StorageFolder, ASecondEndingSignalEndsTheProgramAtOnce)
         QCoreApplication::exec();
         // As while the writes given before finish.
         std::raise(signal);
+        std::exit(0);
+    };
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        EXPECT_EXIT(endTwiceOn(signal), testing::KilledBySignal(signal), "") << signal;
+}
+
+TEST(StorageFolder, WhatTheRealPlatformCannotKeepAtItsEndIsToldInABoxThatWaitsForTheUser)
+{
+    const QTemporaryDir home;
+    const ScopedSetting dataHome("XDG_DATA_HOME", home.path());
+    QStringList told;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    user.start(10);
+    QString path;
+    {
+        const FullDisk disk(10);
+        const DesktopPlatform platform;
+        path = Store::pathOf("record.txt");
+        changeThatFails();
+    }
+    EXPECT_EQ(told, QStringList("The record was not kept: The record was not kept. “" + path
+                                + "” could not be written: File too large"));
+}
+
+TEST(StorageFolder, ASecondEndingSignalEndsTheProgramAtOnceWhileABoxTellsWhatWasNotKept)
+{
+    const QTemporaryDir home;
+    const ScopedSetting dataHome("XDG_DATA_HOME", home.path());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endTwiceOn = [](int signal) {
+        {
+            const FullDisk disk(10);
+            const DesktopPlatform platform;
+            EndingSignals::endTheEventLoop();
+            std::raise(signal);
+            QCoreApplication::exec();
+            changeThatFails();
+            // Comes while the box is up, since no event loop runs before it.
+            QTimer::singleShot(0, [signal] { std::raise(signal); });
+        }
         std::exit(0);
     };
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})

@@ -1,5 +1,7 @@
 #include "platform/widgets/DesktopPlatform.h"
 
+#include "platform/Store.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -28,6 +30,14 @@ void ask(QFileDialog* dialog, QObject* context, Platform::FileAnswer answer)
 }
 
 } // namespace
+
+DesktopPlatform::~DesktopPlatform()
+{
+    // The writes given last end after the event loop has, and their reports would wait in its queue for ever.
+    Store::waitForWrites();
+    _isEnding = true;
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
 
 QString DesktopPlatform::runtimeVersion() const
 {
@@ -96,7 +106,11 @@ void DesktopPlatform::showMessage(const QString& title, const QString& text)
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // At the end no event loop is left to show a box that returns at once.
+    if (_isEnding)
+        box->exec();
+    else
+        box->open();
 }
 
 void DesktopPlatform::openExternally(const QUrl& address)

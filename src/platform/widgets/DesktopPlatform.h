@@ -8,6 +8,11 @@ namespace lorvane {
 class DesktopPlatform final : public Platform
 {
 public:
+    DesktopPlatform() = default;
+    /// Tells, in boxes that wait for the user, what the writes given last could not keep.
+    ~DesktopPlatform() override;
+    Q_DISABLE_COPY_MOVE(DesktopPlatform)
+
     QString runtimeVersion() const override;
     double screenDpi() const override;
     QDate today() const override;
@@ -21,6 +26,9 @@ public:
     void askFileToSave(QObject* context, const QString& proposedPath, FileAnswer answer) override;
     void showMessage(const QString& title, const QString& text) override;
     void openExternally(const QUrl& address) override;
+
+private:
+    bool _isEnding = false;
 };
 
 } // namespace lorvane
