@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE.
 #include <cstring>
 #include <optional>
@@ -560,6 +561,183 @@ int readGifBytes(GifFileType* gif, GifByteType* bytes, int length)
     return length;
 }
 
+/// The frame's compressed data, read from giflib a run of bytes at a time and decoded here: giflib starts its whole
+/// table afresh at every clearing of it, which yields no pixel, so that a file of little else would take seconds for a
+/// few pixels. Here a clearing costs no more than any other code, and the data that a frame may hold is bounded by its
+/// pixels, so the time goes with the frame's size.
+class GifCodes
+{
+public:
+    enum class Result { Read, Ended, Failed };
+
+    /// Of the frame's data, in bytes: two of the longest codes for each pixel, more than any encoder writes, and room
+    /// for what may follow them.
+    static constexpr qint64 DataPerPixel = 3;
+    static constexpr qint64 DataBeyondPixels = 64 << 10;
+
+    GifCodes(GifFileType* gif, qint64 pixels) : _gif(gif), _dataLeft(pixels * DataPerPixel + DataBeyondPixels) {}
+
+    /// Ended once the data ends before the row does, as at the end code; Failed if the file cannot give the data or
+    /// it breaks the code's rules.
+    Result readRow(std::span<GifPixelType> row)
+    {
+        if (!_started && !start())
+            return Result::Failed;
+        for (std::size_t at = 0; at < row.size();) {
+            if (_pending.empty()) {
+                const Result decoded = decodeCode();
+                if (decoded != Result::Read)
+                    return decoded;
+                continue;
+            }
+            const std::size_t count = std::min(row.size() - at, _pending.size());
+            std::copy_n(_pending.begin(), count, row.begin() + std::ptrdiff_t(at));
+            _pending = _pending.subspan(count);
+            at += count;
+        }
+        return Result::Read;
+    }
+
+    /// After the frame's last row, the rest of its data is passed over as before, so that a file cut within it is still
+    /// incomplete, but no further than the bound. False if the file ends within it.
+    bool passRest()
+    {
+        while (_run && _dataLeft >= 0) {
+            if (!nextRun())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int LargestCodeSize = 12;
+    static constexpr int TableSize = 1 << LargestCodeSize;
+    static constexpr int NoCode = -1;
+    static constexpr int DataEnded = -2;
+    static constexpr int Broken = -3;
+
+    bool start()
+    {
+        _started = true;
+        int leastSize = 0;
+        if (DGifGetCode(_gif, &leastSize, &_run) != GIF_OK || leastSize < 2 || leastSize > 8)
+            return false;
+        countRun();
+        _leastSize = leastSize;
+        _clear = 1 << leastSize;
+        for (int code = 0; code < _clear; ++code) {
+            _suffix[std::size_t(code)] = GifPixelType(code);
+            _length[std::size_t(code)] = 1;
+        }
+        clear();
+        return true;
+    }
+
+    void clear()
+    {
+        _next = _clear + 2;
+        _size = _leastSize + 1;
+        _previous = NoCode;
+    }
+
+    /// False if the file cannot give the next run; none follows the empty one.
+    bool nextRun()
+    {
+        if (DGifGetCodeNext(_gif, &_run) != GIF_OK) {
+            _run = nullptr;
+            return false;
+        }
+        countRun();
+        return true;
+    }
+
+    /// giflib gives a run with its length first.
+    void countRun()
+    {
+        if (_run)
+            _dataLeft -= _run[0];
+        _runAt = 1;
+    }
+
+    /// The next code, DataEnded at the empty run that ends the data, or Broken.
+    int nextCode()
+    {
+        while (_bitCount < _size) {
+            if (!_run)
+                return DataEnded;
+            if (_runAt > _run[0]) {
+                if (!nextRun() || _dataLeft < 0)
+                    return Broken;
+                continue;
+            }
+            _bits |= quint32(_run[_runAt++]) << _bitCount;
+            _bitCount += 8;
+        }
+        const int code = int(_bits & ((1U << _size) - 1));
+        _bits >>= _size;
+        _bitCount -= _size;
+        return code;
+    }
+
+    /// Puts the pixels of the next code in `_pending`. Each code but the first after a clearing adds a run to the table
+    /// until it is full.
+    Result decodeCode()
+    {
+        const int code = nextCode();
+        if (code == DataEnded || code == _clear + 1)
+            return Result::Ended;
+        if (code == Broken)
+            return Result::Failed;
+        if (code == _clear) {
+            clear();
+            return Result::Read;
+        }
+        // A code names a run of pixels in the table, or the one that the table takes next: the previous run and its
+        // own first pixel.
+        const int known = code < _next ? code : _previous;
+        if (known == NoCode || code > _next)
+            return Result::Failed;
+        const int length = _length[std::size_t(known)];
+        int at = length;
+        for (int entry = known; at > 0; entry = _prefix[std::size_t(entry)])
+            _string[std::size_t(--at)] = _suffix[std::size_t(entry)];
+        const GifPixelType first = _string[0];
+        const int total = known == code ? length : length + 1;
+        _string[std::size_t(length)] = first;
+        if (_previous != NoCode && _next < TableSize) {
+            _prefix[std::size_t(_next)] = std::uint16_t(_previous);
+            _suffix[std::size_t(_next)] = first;
+            _length[std::size_t(_next)] = std::uint16_t(_length[std::size_t(_previous)] + 1);
+            if (++_next == 1 << _size && _size < LargestCodeSize)
+                ++_size;
+        }
+        _previous = code;
+        _pending = std::span(_string).first(std::size_t(total));
+        return Result::Read;
+    }
+
+    GifFileType* _gif;
+    /// Of the frame's data, in bytes, before it is taken for a damaged file.
+    qint64 _dataLeft;
+    bool _started = false;
+    GifByteType* _run = nullptr;
+    int _runAt = 1;
+    quint32 _bits = 0;
+    int _bitCount = 0;
+
+    int _leastSize = 0;
+    int _clear = 0;
+    int _next = 0;
+    int _size = 0;
+    int _previous = NoCode;
+    std::array<std::uint16_t, TableSize> _prefix{};
+    std::array<GifPixelType, TableSize> _suffix{};
+    std::array<std::uint16_t, TableSize> _length{};
+    /// A run's pixels, and one more for a run that repeats its first.
+    std::array<GifPixelType, TableSize + 1> _string{};
+    std::span<const GifPixelType> _pending;
+};
+
 /// The first frame, drawn on its screen as it was shown before: where the frame leaves the screen uncovered, or its
 /// pixels are transparent, the screen is transparent if the frame has a transparent colour, and in its background
 /// colour otherwise.
@@ -599,6 +777,7 @@ public:
             return Fault::TooLarge;
 
         makeColours(control.TransparentColor);
+        _codes.emplace(_gif, qint64(frame.Width) * frame.Height);
         _indices.resize(std::size_t(frame.Width));
         _row.resize(std::size_t(Channels) * _screen.width());
         _shrinker.emplace(_screen, withinMaximumSide(_screen), !frame.Interlace);
@@ -674,10 +853,12 @@ private:
             return true;
         if (_input.stopped && _input.stopped())
             return false;
-        if (DGifGetLine(_gif, _indices.data(), int(_indices.size())) == GIF_OK)
-            return true;
-        _dataEnded = _gif->Error == D_GIF_ERR_EOF_TOO_SOON && !_input.cutShort;
-        return _dataEnded;
+        switch (_codes->readRow(_indices)) {
+        case GifCodes::Result::Read: return ++_rowsRead < _frame.height() || _codes->passRest();
+        case GifCodes::Result::Ended: _dataEnded = !_input.cutShort; return _dataEnded;
+        case GifCodes::Result::Failed: return false;
+        }
+        return false;
     }
 
     /// Rows beyond the screen are never read, nor what follows the frame's last row.
@@ -721,7 +902,9 @@ private:
     QSize _screen;
     std::array<Rgba, 256> _colours{};
     Rgba _background{};
+    std::optional<GifCodes> _codes;
     std::vector<GifPixelType> _indices;
+    int _rowsRead = 0;
     std::vector<uchar> _row;
     std::optional<Shrinker> _shrinker;
     bool _dataEnded = false;

@@ -224,6 +224,30 @@ TEST_F(PictureFiles, AGifEndsAtTheLastRowOfItsFrameWhateverCompressedDataFollows
     EXPECT_EQ(picture ? picture->bitmap().pixel(15, 15) : 0, qRgb(0xFF, 0, 0));
 }
 
+TEST_F(PictureFiles, AGifTakesTheTimeOfItsPixelsWhateverItsCompressedDataHolds)
+{
+    // A decoder that starts its table afresh at each clearing would take a quarter of a minute over either. The first
+    // holds more data than its pixels could need; the second as much as they may.
+    const std::vector<std::tuple<const char*, QByteArray, QSize>> cases{
+        {"small GIF of little but clearing", gifClearingItsTable({16, 16}, 1, 16), QSize()},
+        {"GIF that clears its table six times before each pixel", gifClearingItsTable({3000, 3000}, 6),
+         QSize(1600, 1600)},
+    };
+    for (const auto& [what, file, size] : cases) {
+        putFile(path, file);
+        auto loaded = std::make_shared<PictureFile::Loaded>(PictureFile::Fault::Unreadable);
+        if (!finishesSoon([loaded, path = path] { *loaded = PictureFile::load(path); })) {
+            ADD_FAILURE() << what << " takes too long";
+            continue;
+        }
+        const auto* picture = std::get_if<Picture>(loaded.get());
+        const QImage image = picture ? picture->bitmap() : QImage();
+        EXPECT_EQ(image.isNull() ? QSize() : image.size(), size) << what;
+        EXPECT_TRUE(image.isNull() || image.pixel(image.width() / 2, image.height() / 2) == qRgb(0xFF, 0xFF, 0xFF))
+            << what;
+    }
+}
+
 TEST_F(PictureFiles, AFileThatLacksOnlyWhatFollowsItsPictureIsTaken)
 {
     const QImage image = colourful({29, 13}).convertToFormat(QImage::Format_RGB32);

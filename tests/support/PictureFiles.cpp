@@ -180,42 +180,96 @@ QByteArray gifOf(const QImage& indexed, const GifLayout& layout)
     return layout.trailer ? file : file.chopped(1);
 }
 
+namespace {
+
+/// Codes of a GIF's compressed data, packed from the lowest bit of each byte.
+class GifCodes
+{
+public:
+    void put(int code, int size)
+    {
+        _bits |= quint32(code) << _bitCount;
+        for (_bitCount += size; _bitCount >= 8; _bitCount -= 8, _bits >>= 8)
+            _bytes += char(_bits & 0xFF);
+    }
+
+    /// In runs of at most 255 bytes, after the size of the codes, on a screen of `size` in red and white that the frame
+    /// covers.
+    QByteArray file(QSize size, int leastCodeSize)
+    {
+        if (_bitCount != 0)
+            _bytes += char(_bits & 0xFF);
+        QByteArray file = QByteArray::fromHex("474946383961 0000 0000 800000 ff0000 ffffff 2c 0000 0000 0000 0000 00");
+        for (const qsizetype at : {6, 24})
+            qToLittleEndian(quint16(size.width()), file.data() + at);
+        for (const qsizetype at : {8, 26})
+            qToLittleEndian(quint16(size.height()), file.data() + at);
+        file += char(leastCodeSize);
+        for (qsizetype at = 0; at < _bytes.size(); at += 255) {
+            const QByteArray run = _bytes.mid(at, 255);
+            file += char(run.size()) + run;
+        }
+        return file + QByteArray::fromHex("00 3b");
+    }
+
+    /// Up to the next whole byte.
+    void fill(int code, int size)
+    {
+        while (_bitCount != 0)
+            put(code, size);
+    }
+
+    QByteArray& bytes() { return _bytes; }
+
+private:
+    QByteArray _bytes;
+    quint32 _bits = 0;
+    int _bitCount = 0;
+};
+
+// Codes 0 to 3 are pixels, 4 clears the table and 5 ends the data; a GIF's codes are never shorter.
+constexpr int LeastCodeSize = 2;
+constexpr int ClearCode = 4;
+constexpr int EndCode = 5;
+
+} // namespace
+
 QByteArray gifWithDataAfterItsFrame(int extraMiB)
 {
-    // Codes 0 to 3 are pixels, 4 clears the table and 5 ends the data; a GIF's codes are never shorter.
-    constexpr int LeastCodeSize = 2;
     constexpr int LargestCode = 4095;
-    QByteArray codes;
-    quint32 bits = 0;
-    int bitCount = 0;
-    const auto put = [&](int code, int size) {
-        bits |= quint32(code) << bitCount;
-        for (bitCount += size; bitCount >= 8; bitCount -= 8, bits >>= 8)
-            codes += char(bits & 0xFF);
-    };
+    GifCodes codes;
     // Each code is the one that the table takes next, a pixel longer than the one before, until the table is full.
     // Codes grow by a bit once the table holds as many as their size can tell.
     int size = LeastCodeSize + 1;
-    int next = 6;
+    int next = EndCode + 1;
     const auto grow = [&] { size += next >= 1 << size && size < 12 ? 1 : 0; };
-    put(4, size);
-    put(0, size);
+    codes.put(ClearCode, size);
+    codes.put(0, size);
     grow();
     while (next <= LargestCode) {
-        put(next++, size);
+        codes.put(next++, size);
         grow();
     }
-    while (bitCount != 0)
-        put(LargestCode, size);
     // Twelve bits of ones, code after code.
-    codes += QByteArray(qsizetype(extraMiB) << 20, '\xFF');
+    codes.fill(LargestCode, size);
+    codes.bytes() += QByteArray(qsizetype(extraMiB) << 20, '\xFF');
+    return codes.file({16, 16}, LeastCodeSize);
+}
 
-    QByteArray file = QByteArray::fromHex("474946383961 1000 1000 800000 ff0000 ffffff 2c 0000 0000 1000 1000 00 02");
-    for (qsizetype at = 0; at < codes.size(); at += 255) {
-        const QByteArray run = codes.mid(at, 255);
-        file += char(run.size()) + run;
+QByteArray gifClearingItsTable(QSize size, int clearsBeforeEachPixel, int leadingMiB)
+{
+    constexpr int Size = LeastCodeSize + 1;
+    GifCodes codes;
+    // Eight codes of three bits fill three bytes.
+    for (qint64 clear = 0; clear < (qint64(leadingMiB) << 20) / 3 * 8; ++clear)
+        codes.put(ClearCode, Size);
+    for (qint64 pixel = 0; pixel < qint64(size.width()) * size.height(); ++pixel) {
+        for (int clear = 0; clear < clearsBeforeEachPixel; ++clear)
+            codes.put(ClearCode, Size);
+        codes.put(1, Size);
     }
-    return file + QByteArray::fromHex("00 3b");
+    codes.put(EndCode, Size);
+    return codes.file(size, LeastCodeSize);
 }
 
 QByteArray manyScanJpeg(QSize size, int scans, RepeatedScan repeated, JpegCoding coding)

@@ -45,6 +45,11 @@ QByteArray gifOf(const QImage& indexed, const GifLayout& layout = {});
 /// run of pixels in the decoder's table, some 4,000.
 QByteArray gifWithDataAfterItsFrame(int extraMiB);
 
+/// A GIF of one frame, in red and white, whose compressed data clears the decoder's table for `leadingMiB` MiB and then
+/// again `clearsBeforeEachPixel` times before each of its white pixels: at least once, for the codes keep their size
+/// only so.
+QByteArray gifClearingItsTable(QSize size, int clearsBeforeEachPixel, int leadingMiB = 0);
+
 enum class RepeatedScan { First, Last };
 enum class JpegCoding { Huffman, Arithmetic };
 
