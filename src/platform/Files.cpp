@@ -88,7 +88,8 @@ bool writeAll(int descriptor, QByteArrayView content)
     return true;
 }
 
-/// As read(), and what was read is described in `opened`: zeroed if nothing was.
+/// As read(), and `opened` describes what stands at the path: what was opened, of whatever kind, or what `stat` finds
+/// there when it could not be opened. Zeroed if nothing is there, or if even `stat` fails.
 ReadResult readDescribed(const QByteArray& path, qint64 maximumSize, struct stat& opened,
                          const std::function<bool()>& stopped = {})
 {

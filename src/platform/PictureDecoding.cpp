@@ -396,6 +396,8 @@ struct JpegProgress
     const Stopped* stopped = nullptr;
     int scan = 0;    ///< The latest scan counted in `work`.
     qint64 work = 0; ///< The coefficients that the scans so far take up, over all blocks.
+    /// Of the components' indices, a bit for each that a scan so far has covered.
+    unsigned scanned = 0;
 };
 
 qint64 blocksOf(const jpeg_component_info& component)
@@ -429,6 +431,8 @@ void onJpegProgress(j_common_ptr common)
     if (info->input_scan_number != progress.scan) {
         progress.scan = info->input_scan_number;
         progress.work += workOf(*info);
+        for (const jpeg_component_info* component : std::span(info->cur_comp_info, info->comps_in_scan))
+            progress.scanned |= 1U << component->component_index;
         const int maximumScans = info->arith_code ? MaximumArithmeticScans : MaximumScans;
         if (progress.scan > maximumScans || progress.work > MaximumScanWork * blocksOf(*info))
             giveUp(common, Fault::TooLarge);
@@ -491,8 +495,14 @@ public:
                 break;
         }
         jpeg_start_decompress(&_info);
-        // Which has read all the scans of a progressive file. One that ends between them seems whole to the decoder.
+        // Which has read all the scans of a file of several. One that ends between them seems whole to the decoder,
+        // which takes zeros for what never came: the last bits of a progressive file's coefficients, or the components
+        // of a sequential file's later scans.
         if (_errors.ended && _info.progressive_mode && !everyCoefficientIsWhole(_info))
+            return Fault::Incomplete;
+        const unsigned everyComponent = (1U << _info.num_components) - 1;
+        if (_errors.ended && jpeg_has_multiple_scans(&_info) && !_info.progressive_mode
+            && _progress.scanned != everyComponent)
             return Fault::Incomplete;
 
         const QSize output(int(_info.output_width), int(_info.output_height));

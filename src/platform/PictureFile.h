@@ -20,6 +20,7 @@ enum class Fault {
     Unreadable, ///< Something else than a JPEG, GIF or PNG file, or a damaged one.
     Incomplete, ///< Cut short before the end of its picture.
     TooLarge,   ///< More pixels or bytes than any camera or scanner makes, or more than a decoder can hold.
+    Unanswered, ///< Not read: reads given up before, on a share that does not answer, still wait.
 };
 using Loaded = std::variant<Picture, Fault>;
 /// Asked again and again while a file is decoded, inside the decoders too, at most a few tens of milliseconds apart:
@@ -40,6 +41,8 @@ void pick(QObject* context, std::function<void(const Picture&)> picked);
 /// Stops the loads of the files picked for the context, so that none comes. Each ends within a tenth of a second.
 void stopPicking(QObject* context);
 
+struct Reading;
+
 /// A picked file while it loads, as a child of the context of its pick, until its load has ended, stopped or not. Its
 /// end stops the load.
 class Loading final : public QObject
@@ -58,6 +61,8 @@ private:
     QFutureWatcher<Loaded> _watcher;
     /// Held by the loads of one context, one after another.
     std::shared_ptr<std::mutex> _turn;
+    /// Shared with the thread that reads the file, which may outlive the load.
+    std::shared_ptr<Reading> _reading;
 };
 
 } // namespace lorvane::PictureFile

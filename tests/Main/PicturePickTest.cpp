@@ -152,6 +152,42 @@ TEST_F(PicturesPickedAtOnce, AFileWhoseReadHangsHoldsUpNoPickAfterIt)
     share.letGo();
 }
 
+TEST_F(PicturesPickedAtOnce, ReadsThatAShareHoldsUpAreFewAndEndWithIt)
+{
+    // Each read that is left behind has taken in what the share answered.
+    constexpr qsizetype Answered = 16 << 20;
+    HungShare share(written(QImage(30, 20, QImage::Format_RGB32), "png") + QByteArray(20 << 20, '\0'), Answered);
+    if (!share.isMounted())
+        GTEST_SKIP() << "No share can be mounted here.";
+    const QString refused = "The folder of \"picture.jpg\" does not answer, and the picture could not be read.";
+    qint64 memoryAtTheBound = 0;
+    for (int pick = 1; pick <= 8; ++pick) {
+        ASSERT_TRUE(startPickOf("signImagePick", share.filePath())) << pick;
+        // The third pick finds the two before it left behind.
+        const int held = std::min(pick, 2);
+        const qsizetype messages = std::max(pick - 2, 0);
+        ASSERT_TRUE(eventually([&] { return share.heldReads() == held && platform.messages.size() == messages; }))
+            << pick << ": " << share.heldReads() << " reads held";
+        if (pick == 2)
+            memoryAtTheBound = memoryStatus("VmRSS");
+    }
+    EXPECT_LE(memoryStatus("VmRSS") - memoryAtTheBound, 4 << 10) << "kB";
+    EXPECT_THAT(platform.messages, testing::Each(refused));
+
+    share.letGo();
+    ASSERT_TRUE(eventually([&] { return share.heldReads() == 0; }));
+    // The reads left behind give up at once, and each frees its place as it ends: a pick made before that is refused.
+    qsizetype refusals = platform.messages.size();
+    ASSERT_TRUE(startPickOf("signImagePick", smallFile));
+    EXPECT_TRUE(eventually([&] {
+        if (platform.messages.size() > refusals) {
+            refusals = platform.messages.size();
+            EXPECT_TRUE(startPickOf("signImagePick", smallFile));
+        }
+        return shown("signImage").isValid();
+    }));
+}
+
 TEST(PicturePicks, SmallFilesOfHugeOrHiddenContentCostNoMoreThanAPhotograph)
 {
     ScriptedPlatform platform;

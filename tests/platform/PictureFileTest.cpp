@@ -254,6 +254,7 @@ TEST_F(PictureFiles, AFileThatLacksOnlyWhatFollowsItsPictureIsTaken)
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
     const QByteArray jpeg = written(image, "jpeg");
     const QByteArray progressive = written(image, "jpeg", true);
+    const QByteArray scanForEach = jpegOfAScanForEachComponent(image);
     const QByteArray gif = gifOf(indexed);
     const QByteArray interlaced = gifOf(indexed, {.interlaced = true});
     // A JPEG's end marker is two bytes. A GIF ends in a byte of its own, after the empty run of bytes that ends the
@@ -261,6 +262,7 @@ TEST_F(PictureFiles, AFileThatLacksOnlyWhatFollowsItsPictureIsTaken)
     const std::vector<std::tuple<const char*, QByteArray, QByteArray>> cases{
         {"JPEG without its end marker", jpeg, jpeg.chopped(2)},
         {"progressive JPEG without its end marker", progressive, progressive.chopped(2)},
+        {"JPEG of a scan for each colour without its end marker", scanForEach, scanForEach.chopped(2)},
         {"GIF without its end", gif, gif.chopped(1)},
         {"GIF without the end of its data", gif, gif.chopped(2)},
         {"interlaced GIF without its end", interlaced, interlaced.chopped(1)},
@@ -325,6 +327,7 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
     using enum PictureFile::Fault;
     QByteArray damagedPng = pictureFile({400, 300}, "png");
     damagedPng[damagedPng.indexOf("IDAT") + 40] ^= 0x10;
+    const QByteArray scanForEach = jpegOfAScanForEachComponent(colourful({400, 300}));
     const std::vector<std::tuple<const char*, QByteArray, PictureFile::Fault>> cases{
         {"empty", {}, Unreadable},
         {"text", "my signature", Unreadable},
@@ -332,6 +335,10 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndSayWhy)
         {"short JPEG", photograph({400, 300}).chopped(200), Incomplete},
         {"short progressive JPEG", written(colourful({400, 300}), "jpeg", true).chopped(200), Incomplete},
         {"JPEG cut short in its last few bytes of data", pictureFile({400, 300}, "jpeg").chopped(3), Incomplete},
+        {"JPEG of a scan for each colour, cut before its last", scanForEach.first(scanForEach.lastIndexOf("\xFF\xDA")),
+         Incomplete},
+        {"JPEG of a scan for each colour, cut after its first",
+         scanForEach.first(scanForEach.indexOf("\xFF\xDA", scanForEach.indexOf("\xFF\xDA") + 2)), Incomplete},
         {"short PNG", pictureFile({400, 300}, "png").chopped(200), Incomplete},
         {"damaged PNG", damagedPng, Unreadable},
         {"short GIF", gifFile().chopped(3), Incomplete},

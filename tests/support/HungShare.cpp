@@ -4,8 +4,8 @@
 
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
-#include <sys/mount.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstring>
@@ -23,10 +23,12 @@ constexpr const char* FileName = "/picture.jpg";
 struct HungShare::State
 {
     QByteArray content;
+    qsizetype answered = 0;
     std::mutex mutex;
     std::condition_variable lettingGo;
     bool isLetGo = false;
     bool isRead = false;
+    int held = 0;
     QTemporaryDir folder;
     fuse* share = nullptr;
     bool isMounted = false;
@@ -60,16 +62,25 @@ struct HungShare::State
         State& state = current();
         std::unique_lock lock(state.mutex);
         state.isRead = true;
-        state.lettingGo.wait(lock, [&] { return state.isLetGo; });
-        const qsizetype length = std::clamp<qsizetype>(state.content.size() - at, 0, qsizetype(size));
+        // A read that begins within the answered bytes gets those of them that it asks for at once.
+        qsizetype end = std::min(state.content.size(), at + qsizetype(size));
+        if (at >= state.answered) {
+            ++state.held;
+            state.lettingGo.wait(lock, [&] { return state.isLetGo; });
+            --state.held;
+        } else {
+            end = std::min(end, state.answered);
+        }
+        const qsizetype length = std::max<qsizetype>(end - at, 0);
         std::memcpy(bytes, state.content.constData() + at, std::size_t(length));
         return int(length);
     }
 };
 
-HungShare::HungShare(const QByteArray& content) : _state(std::make_unique<State>())
+HungShare::HungShare(const QByteArray& content, qsizetype answered) : _state(std::make_unique<State>())
 {
     _state->content = content;
+    _state->answered = answered;
     static const fuse_operations Operations{.getattr = State::getattr, .open = State::open, .read = State::read};
     std::array<char*, 1> arguments{const_cast<char*>("hung-share")};
     fuse_args parsed = FUSE_ARGS_INIT(int(arguments.size()), arguments.data());
@@ -77,7 +88,7 @@ HungShare::HungShare(const QByteArray& content) : _state(std::make_unique<State>
     fuse_opt_free_args(&parsed);
     _state->isMounted = _state->share && fuse_mount(_state->share, qPrintable(_state->folder.path())) == 0;
     if (_state->isMounted)
-        _state->serving = std::thread([share = _state->share] { fuse_loop(share); });
+        _state->serving = std::thread([share = _state->share] { fuse_loop_mt(share, 0); });
 }
 
 HungShare::~HungShare()
@@ -115,9 +126,10 @@ void HungShare::letGo()
     _state->lettingGo.notify_all();
 }
 
-void HungShare::detach()
+int HungShare::heldReads() const
 {
-    umount2(qPrintable(_state->folder.path()), MNT_DETACH);
+    const std::lock_guard lock(_state->mutex);
+    return _state->held;
 }
 
 } // namespace lorvane

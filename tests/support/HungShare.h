@@ -7,12 +7,13 @@
 
 namespace lorvane {
 
-/// A mounted share of one file that, like one whose server has gone, answers no read of the file until it is let go.
-/// Mounting takes root and /dev/fuse.
+/// A mounted share of one file that, like one whose server has gone, answers no read of the file beyond its first
+/// `answered` bytes until it is let go. Its reads are answered each on a thread of its own, so that one held up holds
+/// up no other. Mounting takes root and /dev/fuse.
 class HungShare
 {
 public:
-    explicit HungShare(const QByteArray& content);
+    explicit HungShare(const QByteArray& content, qsizetype answered = 0);
     ~HungShare();
     Q_DISABLE_COPY_MOVE(HungShare)
 
@@ -20,10 +21,10 @@ public:
     QString filePath() const;
     /// Whether a read of the file has come, answered or not.
     bool isBeingRead() const;
+    /// The reads that wait now to be answered.
+    int heldReads() const;
     /// Answers the reads, and those that follow.
     void letGo();
-    /// Takes the share out of the folders while its reads still wait, as a program that ends leaves it.
-    void detach();
 
 private:
     struct State;

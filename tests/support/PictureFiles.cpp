@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio> // jpeglib.h needs FILE.
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace lorvane::PictureFiles {
@@ -112,9 +113,11 @@ ColorMapObject* gifColours(const QImage& indexed, bool inverted)
     return GifMakeMapObject(int(colours.size()), colours.data());
 }
 
-/// Progressive, as Qt writes none.
-QByteArray arithmeticJpeg(const QImage& grey)
+/// From libjpeg, set up as it is given after its defaults: a grey or an RGB picture.
+QByteArray libjpegFile(const QImage& image, const std::function<void(jpeg_compress_struct&)>& setUp)
 {
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    const QImage rows = grey ? image : image.convertToFormat(QImage::Format_RGB32);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -122,16 +125,16 @@ QByteArray arithmeticJpeg(const QImage& grey)
     uchar* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = JDIMENSION(grey.width());
-    info.image_height = JDIMENSION(grey.height());
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
+    info.image_width = JDIMENSION(rows.width());
+    info.image_height = JDIMENSION(rows.height());
+    // Qt's RGB32 lies in memory as blue, green, red and a byte unused.
+    info.input_components = grey ? 1 : 4;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
-    info.arith_code = TRUE;
-    jpeg_simple_progression(&info);
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < grey.height(); ++y) {
-        std::array<JSAMPROW, 1> row{const_cast<uchar*>(grey.constScanLine(y))};
+    for (int y = 0; y < rows.height(); ++y) {
+        std::array<JSAMPROW, 1> row{const_cast<uchar*>(rows.constScanLine(y))};
         jpeg_write_scanlines(&info, row.data(), 1);
     }
     jpeg_finish_compress(&info);
@@ -141,7 +144,27 @@ QByteArray arithmeticJpeg(const QImage& grey)
     return file;
 }
 
+/// Progressive, as Qt writes none.
+QByteArray arithmeticJpeg(const QImage& grey)
+{
+    return libjpegFile(grey, [](jpeg_compress_struct& info) {
+        info.arith_code = TRUE;
+        jpeg_simple_progression(&info);
+    });
+}
+
 } // namespace
+
+QByteArray jpegOfAScanForEachComponent(const QImage& image)
+{
+    // Each of every coefficient, in one go.
+    static constexpr std::array<jpeg_scan_info, 3> Scans{
+        {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}}};
+    return libjpegFile(image, [](jpeg_compress_struct& info) {
+        info.scan_info = Scans.data();
+        info.num_scans = int(Scans.size());
+    });
+}
 
 QByteArray gifOf(const QImage& indexed, const GifLayout& layout)
 {

@@ -18,6 +18,9 @@ QByteArray blankPng(QSize size, PngRows rows = PngRows::EightBit);
 /// As Qt writes it.
 QByteArray written(const QImage& image, const char* format, bool progressive = false);
 
+/// A sequential JPEG of an RGB picture in three scans, one for each of its components, as Qt writes none.
+QByteArray jpegOfAScanForEachComponent(const QImage& image);
+
 /// A small JPEG that says it has `size` pixels, in components of the given sampling.
 QByteArray claimingJpeg(QSize size, bool progressive, quint8 lumaSampling = 0x22);
 
