@@ -50,7 +50,8 @@ void endTheEventLoop()
             if (sigaction(ending, nullptr, &now) == 0 && now.sa_handler == noteSignal)
                 std::signal(ending, SIG_DFL);
         }
-        QCoreApplication::quit();
+        // Every event loop ends: that of a box that tells, at the program's end, what could not be kept, too.
+        QCoreApplication::exit();
     });
 
     struct sigaction action = {};

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -143,6 +144,28 @@ TEST(StorageFolder, ASecondEndingSignalEndsTheProgramAtOnceWhileABoxTellsWhatWas
     };
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         EXPECT_EXIT(endTwiceOn(signal), testing::KilledBySignal(signal), "") << signal;
+}
+
+TEST(StorageFolder, AnEndingSignalWhileABoxTellsWhatWasNotKeptEndsTheBoxAndTheProgram)
+{
+    const QTemporaryDir home;
+    const ScopedSetting dataHome("XDG_DATA_HOME", home.path());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endOnceWhileTheBoxIsUp = [] {
+        {
+            const FullDisk disk(10);
+            const DesktopPlatform platform;
+            EndingSignals::endTheEventLoop();
+            // The window is closed: the event loop ends without a signal.
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QCoreApplication::exec();
+            changeThatFails();
+            QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(std::chrono::seconds(5), [] { std::_Exit(2); });
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(endOnceWhileTheBoxIsUp(), testing::ExitedWithCode(0), "");
 }
 
 TEST(StorageFolder, AnotherInstanceStoppedInItsChangeNeitherHoldsUpNorUndoesThisOnes)

@@ -211,11 +211,19 @@ TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheEnvironmentS
     EXPECT_EQ(keyLogAfterTheEngineStartsWith("SSLKEYLOGFILE", "KEYLOG"), 0);
 }
 
-TEST(WebViewSecrets, TheEngineWritesNoSecretOfItsConnectionsWhereTheFlagsInTheEnvironmentSay)
+class WebViewSecretsInFlags : public testing::TestWithParam<const char*>
+{};
+
+TEST_P(WebViewSecretsInFlags, TheEngineWritesNoSecretOfItsConnectionsWhereTheFlagsInTheEnvironmentSay)
 {
-    const QString flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
-    EXPECT_EQ(keyLogAfterTheEngineStartsWith("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --ssl-key-log-file=KEYLOG"), 0);
+    const QString flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + GetParam();
+    EXPECT_EQ(keyLogAfterTheEngineStartsWith("QTWEBENGINE_CHROMIUM_FLAGS", flags), 0);
 }
+
+// The engine takes the quotes out of a flag before it reads it.
+INSTANTIATE_TEST_SUITE_P(EachForm, WebViewSecretsInFlags,
+                         testing::Values("--ssl-key-log-file=KEYLOG", "\"--ssl-key-log-file=KEYLOG\"",
+                                         "--ssl-key-log-\"file\"=KEYLOG"));
 
 } // namespace
 } // namespace lorvane

@@ -130,6 +130,36 @@ void putBackGlIntegrationWhenMade()
 }
 Q_COREAPP_STARTUP_FUNCTION(putBackGlIntegrationWhenMade)
 
+/// The engine's flags less any that would have it write the secrets of its TLS connections. As the engine reads them, a
+/// flag ends at a blank outside double quotes, and the quotes themselves count for nothing.
+QByteArray withoutKeyLog(const QString& flags)
+{
+    static const QRegularExpression keyLog("^--?ssl-key-log-file(=|$)");
+    QStringList kept;
+    QString flag;
+    QString unquoted;
+    bool isQuoted = false;
+    const auto endFlag = [&] {
+        if (!flag.isEmpty() && !keyLog.match(unquoted).hasMatch())
+            kept << flag;
+        flag.clear();
+        unquoted.clear();
+    };
+    for (const QChar letter : flags) {
+        if (letter.isSpace() && !isQuoted) {
+            endFlag();
+            continue;
+        }
+        flag += letter;
+        if (letter == u'"')
+            isQuoted = !isQuoted;
+        else
+            unquoted += letter;
+    }
+    endFlag();
+    return kept.join(u' ').toLocal8Bit();
+}
+
 /// The engine starts with the first profile. It reads what it must be told then and never again, and sets a variable
 /// of its own for the graphics driver.
 void startEngine()
@@ -143,8 +173,7 @@ void startEngine()
     qunsetenv("SSLKEYLOGFILE");
     const KeptEnvironment kept;
     // Nor is the engine told so by the flags that it takes from the environment.
-    static const QRegularExpression keyLogFlag(R"((^|\s)--?ssl-key-log-file(=("[^"]*"|\S*))?(?=\s|$))");
-    qputenv(ChromiumFlags, qEnvironmentVariable(ChromiumFlags).remove(keyLogFlag).toLocal8Bit());
+    qputenv(ChromiumFlags, withoutKeyLog(qEnvironmentVariable(ChromiumFlags)));
 #ifdef Q_OS_LINUX
     // The sandbox cannot be entered by root, and the engine would end the whole program over it.
     if (geteuid() == 0)
