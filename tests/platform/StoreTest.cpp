@@ -163,7 +163,8 @@ TEST(StorageFolder, AnEndingSignalWhileABoxTellsWhatWasNotKeptEndsTheBoxAndThePr
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
             QTimer::singleShot(std::chrono::seconds(5), [] { std::_Exit(2); });
         }
-        std::exit(0);
+        // Past the platform's end, with no check of what the libraries kept, which is no concern here.
+        std::_Exit(0);
     };
     EXPECT_EXIT(endOnceWhileTheBoxIsUp(), testing::ExitedWithCode(0), "");
 }
