@@ -51,6 +51,14 @@ SerialThread& writes()
     return thread;
 }
 
+/// The file's path, once the folder where its write leaves its copy has been swept.
+QString pathToWrite(const QString& fileName)
+{
+    QString path = pathOf(fileName);
+    removeLeftoversOnce(Files::folderOfWrite(path));
+    return path;
+}
+
 Amf3::Value valueAt(const QString& path)
 {
     return Amf3::decode(Files::read(path, MaximumSize).content).value_or(Amf3::Null());
@@ -74,16 +82,12 @@ bool write(const QString& fileName, const Amf3::Value& value)
     const auto bytes = readableBytesOf(value);
     if (!bytes)
         return false;
-    const QString path = pathOf(fileName);
-    removeLeftoversOnce(Files::folderOfWrite(path));
-    return Files::write(path, *bytes).succeeded;
+    return Files::write(pathToWrite(fileName), *bytes).succeeded;
 }
 
 Files::WriteResult changeBytes(const QString& fileName, qint64 maximumSize, const Files::Change& change)
 {
-    const QString path = pathOf(fileName);
-    removeLeftoversOnce(Files::folderOfWrite(path));
-    return Files::change(path, maximumSize, change);
+    return Files::change(pathToWrite(fileName), maximumSize, change);
 }
 
 void reportNotKept(const QString& whatIsKept, const QString& fileName, const QString& reason)
